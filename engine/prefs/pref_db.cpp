@@ -1,0 +1,309 @@
+#include "engine/prefs/pref_db.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// Runs `sql` and returns the first column of its first row as text ("" when
+// there is no row); false with `reason` on error.
+bool queryText(sqlite3* db, const char* sql, std::string& result, std::string& reason, int& code) {
+    sqlite3_stmt* stmt = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(stmt);
+        if (code == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            result = text ? reinterpret_cast<const char*>(text) : "";
+            code = SQLITE_OK;
+        } else if (code == SQLITE_DONE) {
+            result.clear();
+            code = SQLITE_OK;
+        }
+    }
+    if (code != SQLITE_OK) reason = std::string(sql) + ": " + sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return code == SQLITE_OK;
+}
+
+// Whether an SQLite result code says the file itself is at fault, as opposed
+// to a passing condition such as a lock, a full disk or an I/O error.
+bool isDamageCode(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN:
+        case SQLITE_ERROR:  // e.g. a prefs table of another shape
+        case SQLITE_SCHEMA:
+        case SQLITE_FORMAT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string keyForLog(const std::string& key) { return printablePrefValue(PrefValue(key)); }
+
+void removeSqliteFiles(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
+}
+
+}  // namespace
+
+PrefDb::~PrefDb() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    sqlite3_close_v2(db_);
+}
+
+std::string PrefDb::errorText() const {
+    return std::string(sqlite3_errmsg(db_)) + " (code " + std::to_string(sqlite3_extended_errcode(db_)) + ")";
+}
+
+bool PrefDb::exec(const char* sql, std::string& reason) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    reason = std::string(sql) + ": " + (message ? message : "unknown error") + " (code " +
+             std::to_string(sqlite3_extended_errcode(db_)) + ")";
+    sqlite3_free(message);
+    return false;
+}
+
+std::unique_ptr<PrefDb> PrefDb::open(const std::string& path, OpenError& error) {
+    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true, error);
+}
+
+std::unique_ptr<PrefDb> PrefDb::openExisting(const std::string& path, OpenError& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = {"no such file", false};
+        return nullptr;
+    }
+    return openWith(path, SQLITE_OPEN_READWRITE, false, error);
+}
+
+std::unique_ptr<PrefDb> PrefDb::openWith(const std::string& path, int flags, bool setJournal, OpenError& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = {"it is a directory", true};
+        return nullptr;
+    }
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    std::unique_ptr<PrefDb> db(new PrefDb(raw, path));  // closes `raw` on every path out
+    if (code != SQLITE_OK) {
+        bool exists = std::filesystem::exists(path, ec);
+        error = {std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)),
+                 exists && isDamageCode(code)};
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    // Another process of the game holding a lock briefly should not count as a failure.
+    sqlite3_busy_timeout(raw, 2000);
+    if (!db->checkAndPrepare(setJournal, error)) return nullptr;
+    return db;
+}
+
+bool PrefDb::checkAndPrepare(bool setJournal, OpenError& error) {
+    std::string value;
+    int code = SQLITE_OK;
+    auto fail = [&](std::string reason, bool damaged) {
+        error = {std::move(reason), damaged};
+        return false;
+    };
+
+    // The first statement reads the header, so garbage files fail here.
+    if (setJournal) {
+        if (!queryText(db_, "PRAGMA journal_mode=WAL", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+        if (!queryText(db_, "PRAGMA journal_mode", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+        if (value != "wal") return fail("journal mode is \"" + value + "\" instead of \"wal\"", true);
+        if (!queryText(db_, "PRAGMA synchronous=FULL", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+        if (!queryText(db_, "PRAGMA synchronous", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+        if (value != "2") return fail("synchronous is " + value + " instead of 2 (FULL)", true);
+    }
+    if (!queryText(db_, "PRAGMA integrity_check(1)", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+    if (value != "ok") return fail("integrity check failed: " + value, true);
+
+    std::string reason;
+    if (!exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+              " WITHOUT ROWID",
+              reason))
+        return fail(reason, isDamageCode(sqlite3_errcode(db_)));
+
+    const char* upsertSql =
+        "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
+        " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    if (sqlite3_prepare_v3(db_, upsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) !=
+            SQLITE_OK)
+        return fail("the prefs table has an unexpected shape: " + errorText(), true);
+    return true;
+}
+
+bool PrefDb::loadAll(std::map<std::string, PrefValue>& out, std::string& reason) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK) {
+        reason = "cannot read the prefs table: " + errorText();
+        return false;
+    }
+    int code;
+    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(stmt, 0)));
+        int kind = sqlite3_column_int(stmt, 1);
+        int type = sqlite3_column_type(stmt, 2);
+        auto skip = [&](const std::string& why) {
+            log("prefs: " + path_ + ": skipping key " + keyForLog(key) + ": " + why);
+        };
+        if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER || kind < 0 || kind > 2) {
+            skip("unknown kind");
+            continue;
+        }
+        switch (static_cast<PrefKind>(kind)) {
+            case PrefKind::Int: {
+                sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+                if (type != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
+                    v > std::numeric_limits<int32_t>::max()) {
+                    skip("value is not a 32-bit integer");
+                    continue;
+                }
+                out.insert_or_assign(std::move(key), PrefValue(int32_t(v)));
+                break;
+            }
+            case PrefKind::Float:
+                if (type == SQLITE_NULL) {
+                    out.insert_or_assign(std::move(key), PrefValue(std::numeric_limits<float>::quiet_NaN()));
+                } else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+                    out.insert_or_assign(std::move(key), PrefValue(float(sqlite3_column_double(stmt, 2))));
+                } else {
+                    skip("value is not a number");
+                    continue;
+                }
+                break;
+            case PrefKind::String: {
+                if (type != SQLITE_TEXT) {
+                    skip("value is not text");
+                    continue;
+                }
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+                out.insert_or_assign(std::move(key), PrefValue(std::string(text ? text : "", size_t(sqlite3_column_bytes(stmt, 2)))));
+                break;
+            }
+        }
+    }
+    if (code != SQLITE_DONE) reason = "reading the prefs table failed: " + errorText();
+    sqlite3_finalize(stmt);
+    return code == SQLITE_DONE;
+}
+
+bool PrefDb::commit(const PrefBatch& batch, std::string& reason) {
+    if (!exec("BEGIN IMMEDIATE", reason)) return false;
+    bool ok = true;
+    if (batch.clearAll) ok = exec("DELETE FROM prefs", reason);
+    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
+        const std::string& key = it->first;
+        sqlite3_stmt* stmt = it->second ? upsert_ : erase_;
+        sqlite3_reset(stmt);
+        sqlite3_bind_text(stmt, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        if (it->second) {
+            const PrefValue& value = *it->second;
+            sqlite3_bind_int(stmt, 2, int(kindOf(value)));
+            if (const int32_t* i = std::get_if<int32_t>(&value)) {
+                sqlite3_bind_int(stmt, 3, *i);
+            } else if (const float* f = std::get_if<float>(&value)) {
+                if (std::isnan(*f)) sqlite3_bind_null(stmt, 3);  // SQLite would store NULL anyway
+                else sqlite3_bind_double(stmt, 3, double(*f));
+            } else {
+                const std::string& s = std::get<std::string>(value);
+                sqlite3_bind_text(stmt, 3, s.data(), int(s.size()), SQLITE_STATIC);
+            }
+        }
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            reason = "writing key " + keyForLog(key) + ": " + errorText();
+            ok = false;
+        }
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    if (ok) ok = exec("COMMIT", reason);
+    if (!ok && !sqlite3_get_autocommit(db_)) {
+        std::string ignored;
+        exec("ROLLBACK", ignored);
+    }
+    return ok;
+}
+
+bool PrefDb::copyTo(const std::string& target, std::string& reason) {
+    const std::string temp = target + ".part";
+    removeSqliteFiles(temp);
+    sqlite3* dest = nullptr;
+    int code = sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
+        if (backup) {
+            code = sqlite3_backup_step(backup, -1);
+            if (code == SQLITE_DONE) code = SQLITE_OK;
+            int finish = sqlite3_backup_finish(backup);
+            if (code == SQLITE_OK) code = finish;
+        } else {
+            code = sqlite3_errcode(dest);
+        }
+    }
+    // A copy is a plain file on its own: no WAL beside it.
+    if (code == SQLITE_OK) code = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) reason = std::string("copying to ") + temp + ": " + (dest ? sqlite3_errmsg(dest) : sqlite3_errstr(code));
+    sqlite3_close_v2(dest);
+    if (code != SQLITE_OK) {
+        removeSqliteFiles(temp);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        reason = "renaming " + temp + " to " + target + ": " + ec.message();
+        removeSqliteFiles(temp);
+        return false;
+    }
+    return true;
+}
+
+bool PrefDb::writeFile(const std::string& target, const std::map<std::string, PrefValue>& values, std::string& reason) {
+    const std::string temp = target + ".part";
+    removeSqliteFiles(temp);
+    bool ok = false;
+    {
+        OpenError error;
+        std::unique_ptr<PrefDb> db = open(temp, error);
+        if (!db) {
+            reason = "creating " + temp + ": " + error.reason;
+        } else {
+            PrefBatch batch;
+            for (const auto& [key, value] : values) batch.changes.emplace(key, value);
+            ok = db->commit(batch, reason) && db->exec("PRAGMA journal_mode=DELETE", reason);
+        }
+    }
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(temp, target, ec);
+        if (ec) {
+            reason = "renaming " + temp + " to " + target + ": " + ec.message();
+            ok = false;
+        }
+    }
+    if (!ok) removeSqliteFiles(temp);
+    return ok;
+}
+
+}  // namespace engine

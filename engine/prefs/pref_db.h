@@ -1,0 +1,80 @@
+#pragma once
+// One SQLite connection to a preference database: opening with the checks
+// that decide whether the file is usable, loading every key, committing a
+// batch as one transaction, and copying the database to another file.
+//
+// The table: prefs(key TEXT PRIMARY KEY, kind INTEGER, value). Integers are
+// stored as INTEGER, floats as REAL (NaN, which SQLite cannot hold, as NULL),
+// strings as TEXT.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/prefs/pref_batch.h"
+#include "engine/prefs/pref_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefDb {
+public:
+    ~PrefDb();
+    PrefDb(const PrefDb&) = delete;
+    PrefDb& operator=(const PrefDb&) = delete;
+
+    // Why an open failed. `damaged` says the file itself is unusable (not a
+    // database, corrupt, a directory, no permission, wrong table) and may be
+    // moved aside; otherwise the failure is of the moment (locked by another
+    // process, disk full, I/O error) and the file must be left alone.
+    struct OpenError {
+        std::string reason;
+        bool damaged = false;
+    };
+
+    // Opens (creating if absent) the database at `path` in WAL mode with
+    // synchronous=FULL, both read back and checked, runs an integrity check
+    // and makes sure the table exists. On failure returns nullptr and fills
+    // `error` (nothing is logged here).
+    static std::unique_ptr<PrefDb> open(const std::string& path, OpenError& error);
+
+    // Opens an existing file (a snapshot, or a second connection to a live
+    // store) without changing its journal settings; same integrity and table
+    // checks. A missing file is an error.
+    static std::unique_ptr<PrefDb> openExisting(const std::string& path, OpenError& error);
+
+    // Writes `values` into a new database file at `target` (replaced if
+    // present), for a store that has no file of its own.
+    static bool writeFile(const std::string& target, const std::map<std::string, PrefValue>& values,
+                          std::string& reason);
+
+    // Reads every row. Rows that do not hold a valid kind and value are
+    // skipped, each with one log line naming the key; returns false only when
+    // the table cannot be read at all (reason set).
+    bool loadAll(std::map<std::string, PrefValue>& out, std::string& reason);
+
+    // Applies the batch as one transaction; on failure rolls back, leaves the
+    // database as it was and sets `reason`.
+    bool commit(const PrefBatch& batch, std::string& reason);
+
+    // Copies the whole committed database to `target` (replaced if present)
+    // through SQLite's backup API; the file appears only when complete.
+    bool copyTo(const std::string& target, std::string& reason);
+
+    const std::string& path() const { return path_; }
+
+private:
+    PrefDb(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    static std::unique_ptr<PrefDb> openWith(const std::string& path, int flags, bool setJournal, OpenError& error);
+    bool checkAndPrepare(bool setJournal, OpenError& error);
+    bool exec(const char* sql, std::string& reason);
+    std::string errorText() const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// File-level helpers of the preference store: where it lives, how a broken
+// store is moved out of the way, and the date stamps in file names.
+#include <string>
+
+namespace engine {
+
+// The store's file: $TAVELLE_PREFS when set and not empty, otherwise
+// "prefs.db" in SDL's per-user folder for the game (created by SDL). Falls
+// back to "prefs.db" in the working directory, with a log line, when SDL
+// cannot name that folder.
+std::string defaultPrefsPath();
+
+// The local time now as "2026-12-23T01-20-00" (no colons, so it is a valid
+// file name everywhere).
+std::string localTimestamp();
+
+// Renames `path` to "<path>.broken-<stamp>" (with "-2", "-3"... if taken),
+// together with its "-wal" and "-shm" companions so that a fresh store at
+// `path` never replays an old log. Returns the new name of the main file, or
+// "" with `error` set when it could not be moved.
+std::string moveAsideBroken(const std::string& path, const std::string& stamp, std::string& error);
+
+}  // namespace engine

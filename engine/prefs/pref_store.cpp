@@ -1,0 +1,236 @@
+#include "engine/prefs/pref_store.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/prefs/pref_db.h"
+#include "engine/prefs/pref_files.h"
+#include "engine/prefs/pref_writer.h"
+
+namespace engine {
+namespace {
+
+std::string quoted(const std::string& key) { return printablePrefValue(PrefValue(key)); }
+
+PrefWriterOptions writerOptions(const PrefStoreOptions& o) { return {o.firstRetry, o.maxRetry, o.failCommit}; }
+
+// Makes sure the folder of `path` exists, so a first start creates the file.
+void createParentFolder(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    if (ec) log("prefs: cannot create the folder " + parent.string() + ": " + ec.message());
+}
+
+// A "-wal" or "-shm" file without its database belongs to a store that is
+// gone; SQLite would replay it into the new file.
+void removeOrphanCompanions(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (fs::symlink_status(path + suffix, ec).type() == fs::file_type::not_found) continue;
+        fs::remove_all(path + suffix, ec);
+        log("prefs: removed " + path + suffix + ", left over without its database");
+    }
+}
+
+// Opens and loads the database; on failure fills `error`.
+std::unique_ptr<PrefDb> openAndLoad(const std::string& path, std::map<std::string, PrefValue>& values,
+                                    PrefDb::OpenError& error) {
+    std::unique_ptr<PrefDb> db = PrefDb::open(path, error);
+    if (db && !db->loadAll(values, error.reason)) {
+        error.damaged = true;
+        values.clear();
+        db.reset();
+    }
+    return db;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::string path, PrefStoreOptions options) : path_(std::move(path)), options_(std::move(options)) {}
+
+PrefStore::~PrefStore() {
+    flush();
+    writer_.reset();  // one last attempt if the flush failed
+}
+
+std::unique_ptr<PrefStore> PrefStore::openInMemory(PrefStoreOptions options) {
+    return std::unique_ptr<PrefStore>(new PrefStore("", std::move(options)));
+}
+
+std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOptions options) {
+    if (path == ":memory:" || path.empty()) {
+        if (path.empty()) log("prefs: no store path given; keeping preferences in memory only");
+        return openInMemory(std::move(options));
+    }
+    std::unique_ptr<PrefStore> store(new PrefStore(path, std::move(options)));
+    createParentFolder(path);
+    removeOrphanCompanions(path);
+
+    PrefDb::OpenError error;
+    std::unique_ptr<PrefDb> db = openAndLoad(path, store->values_, error);
+    if (!db && error.damaged) {
+        std::string moveError;
+        std::string aside = moveAsideBroken(path, store->stamp(), moveError);
+        if (aside.empty()) {
+            log("prefs: " + path + " cannot be used (" + error.reason + ") and cannot be moved aside (" + moveError +
+                "); keeping preferences in memory only");
+        } else {
+            log("prefs: " + path + " cannot be used (" + error.reason + "); moved it to " + aside +
+                " and starting with an empty store");
+            db = openAndLoad(path, store->values_, error);
+        }
+    }
+    if (!db) {
+        if (error.reason.size()) log("prefs: cannot open " + path + " (" + error.reason + "); keeping preferences in memory only");
+        store->path_.clear();
+        return store;
+    }
+    store->writer_ = std::make_unique<PrefWriter>(std::move(db), writerOptions(store->options_));
+    return store;
+}
+
+std::string PrefStore::stamp() const { return options_.timestamp ? options_.timestamp() : localTimestamp(); }
+
+const PrefValue* PrefStore::find(const std::string& key, PrefKind kind) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    if (engine::kindOf(it->second) != kind) {
+        if (kindWarned_.insert(key).second)
+            log("prefs: key " + quoted(key) + " holds " + prefKindName(engine::kindOf(it->second)) + ", read as " +
+                prefKindName(kind) + "; returning the default");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+int PrefStore::getInt(const std::string& key, int def) const {
+    const PrefValue* v = find(key, PrefKind::Int);
+    return v ? std::get<int32_t>(*v) : def;
+}
+
+float PrefStore::getFloat(const std::string& key, float def) const {
+    const PrefValue* v = find(key, PrefKind::Float);
+    return v ? std::get<float>(*v) : def;
+}
+
+std::string PrefStore::getString(const std::string& key, const std::string& def) const {
+    const PrefValue* v = find(key, PrefKind::String);
+    return v ? std::get<std::string>(*v) : def;
+}
+
+void PrefStore::store(const std::string& key, PrefValue value) {
+    auto [it, inserted] = values_.try_emplace(key, value);
+    if (!inserted) {
+        if (it->second.index() != value.index() && kindWarned_.insert(key).second)
+            log("prefs: key " + quoted(key) + " changes from " + prefKindName(engine::kindOf(it->second)) + " to " +
+                prefKindName(engine::kindOf(value)));
+        it->second = value;
+    }
+    frame_.changes.insert_or_assign(key, std::move(value));
+}
+
+void PrefStore::setInt(const std::string& key, int value) { store(key, PrefValue(int32_t(value))); }
+void PrefStore::setFloat(const std::string& key, float value) { store(key, PrefValue(value)); }
+void PrefStore::setString(const std::string& key, const std::string& value) { store(key, PrefValue(value)); }
+
+bool PrefStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void PrefStore::deleteKey(const std::string& key) {
+    // A key that is not in memory is not on disk either once pending frames land.
+    if (values_.erase(key)) frame_.changes.insert_or_assign(key, std::nullopt);
+}
+
+void PrefStore::deleteAll() {
+    values_.clear();
+    frame_.changes.clear();
+    frame_.clearAll = true;
+}
+
+std::vector<std::string> PrefStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& entry : values_) out.push_back(entry.first);
+    return out;
+}
+
+std::optional<PrefKind> PrefStore::kindOf(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return engine::kindOf(it->second);
+}
+
+std::string PrefStore::printableValue(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? "" : printablePrefValue(it->second);
+}
+
+void PrefStore::endFrame() {
+    if (frame_.empty()) return;
+    if (!writer_) {
+        frame_.clear();  // in memory only: values_ already holds everything
+        return;
+    }
+    frame_.lastFrame = ++frameCount_;
+    writer_->submit(std::move(frame_));
+    frame_.clear();
+}
+
+bool PrefStore::flush() {
+    endFrame();
+    return !writer_ || writer_->waitCommitted(frameCount_);
+}
+
+std::string PrefStore::snapshot(const std::string& dirOrPath) {
+    namespace fs = std::filesystem;
+    std::string target = dirOrPath;
+    if (fs::path(dirOrPath).extension() != ".db") {
+        std::error_code ec;
+        fs::create_directories(dirOrPath, ec);
+        if (ec) {
+            log("prefs: snapshot: cannot create the folder " + dirOrPath + ": " + ec.message());
+            return "";
+        }
+        target = (fs::path(dirOrPath) / ("prefs-" + stamp() + ".db")).string();
+    }
+
+    std::string reason;
+    bool ok;
+    if (!writer_) {
+        ok = PrefDb::writeFile(target, values_, reason);
+    } else if (!flush()) {
+        ok = false;
+        reason = "the store could not be written to disk";
+    } else {
+        // A second connection: WAL lets it read the committed state while the writer owns its own.
+        PrefDb::OpenError error;
+        std::unique_ptr<PrefDb> reader = PrefDb::openExisting(path_, error);
+        ok = reader && reader->copyTo(target, reason);
+        if (!reader) reason = error.reason;
+    }
+    if (!ok) {
+        log("prefs: snapshot to " + target + " failed: " + reason);
+        return "";
+    }
+    return target;
+}
+
+bool PrefStore::loadSnapshot(const std::string& snapshotPath) {
+    PrefDb::OpenError error;
+    std::map<std::string, PrefValue> loaded;
+    std::unique_ptr<PrefDb> db = PrefDb::openExisting(snapshotPath, error);
+    if (!db || !db->loadAll(loaded, error.reason)) {
+        log("prefs: cannot load the snapshot " + snapshotPath + ": " + error.reason);
+        return false;
+    }
+    deleteAll();
+    for (const auto& [key, value] : loaded) frame_.changes.emplace(key, value);
+    values_ = std::move(loaded);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// The persistent key-value preference store: 32-bit integers, 32-bit floats
+// and strings under exact, case-sensitive keys.
+//
+// Reads and writes are served from memory on the main thread. At the end of
+// every frame, endFrame() hands that frame's changes to a writer thread which
+// commits them as one SQLite transaction, so the main thread never waits for
+// the disk and a crash loses at most the last frames, always whole frames.
+// flush() commits everything now and waits (going to the background, quit).
+//
+// A store is used from one thread (the main thread); only the writer inside
+// it runs elsewhere.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/pref_batch.h"
+#include "engine/prefs/pref_value.h"
+
+namespace engine {
+
+class PrefWriter;
+
+struct PrefStoreOptions {
+    // Date stamp for snapshot and broken-file names; local time by default.
+    std::function<std::string()> timestamp;
+    // Pause before retrying a failed write; doubles up to maxRetry.
+    std::chrono::milliseconds firstRetry{50};
+    std::chrono::milliseconds maxRetry{5000};
+    // Test seam: called on the writer thread before each commit; true makes
+    // the commit fail as a disk error would.
+    std::function<bool()> failCommit;
+};
+
+class PrefStore {
+public:
+    // Opens the store at `path`, never throwing. A file that cannot be used
+    // (not a database, damaged, a directory, unreadable) is moved aside to
+    // "<path>.broken-<stamp>" with one log line and the store starts empty.
+    // When no file can be used at all (locked by another process, disk full,
+    // folder not writable) the store keeps its values in memory only, also
+    // logged. ":memory:" gives an in-memory store. Never returns nullptr.
+    static std::unique_ptr<PrefStore> open(const std::string& path, PrefStoreOptions options = {});
+    // A store without any file; endFrame and flush keep everything in memory.
+    static std::unique_ptr<PrefStore> openInMemory(PrefStoreOptions options = {});
+
+    // Flushes, then stops the writer.
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // An absent key, or a key of another kind (logged once per key), reads as `def`.
+    int getInt(const std::string& key, int def = 0) const;
+    float getFloat(const std::string& key, float def = 0.f) const;
+    std::string getString(const std::string& key, const std::string& def = "") const;
+
+    // Storing a kind other than the key holds replaces it (logged once per key).
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    void deleteAll();
+    // Every key, sorted by bytes.
+    std::vector<std::string> keys() const;
+
+    // The kind a key holds, nullopt when absent.
+    std::optional<PrefKind> kindOf(const std::string& key) const;
+    // The value as one printable line (see printablePrefValue), "" when absent.
+    std::string printableValue(const std::string& key) const;
+
+    // Ends the frame: hands its changes to the writer. Call once per frame.
+    void endFrame();
+    // Ends the frame and waits until everything is on disk. Returns false
+    // (logged by the writer) when a write fails; the changes stay pending
+    // and are retried.
+    bool flush();
+
+    // Flushes and copies the committed store to a backup file: into the
+    // directory `dirOrPath` as "prefs-<stamp>.db", or to `dirOrPath` itself
+    // when it ends in ".db". Returns the file's path, or "" (logged).
+    std::string snapshot(const std::string& dirOrPath);
+    // Replaces every key with the contents of a snapshot file, as one change
+    // of the current frame. False (logged, store untouched) when the file
+    // cannot be read.
+    bool loadSnapshot(const std::string& snapshotPath);
+
+    // The store's file, "" for an in-memory store.
+    const std::string& path() const { return path_; }
+    bool onDisk() const { return writer_ != nullptr; }
+
+private:
+    PrefStore(std::string path, PrefStoreOptions options);
+    const PrefValue* find(const std::string& key, PrefKind kind) const;
+    void store(const std::string& key, PrefValue value);
+    std::string stamp() const;
+
+    std::string path_;
+    PrefStoreOptions options_;
+    std::map<std::string, PrefValue> values_;  // the truth, as the game sees it
+    PrefBatch frame_;                           // this frame's changes
+    uint64_t frameCount_ = 0;                   // frames handed to the writer
+    std::unique_ptr<PrefWriter> writer_;        // null: in memory only
+    mutable std::set<std::string> kindWarned_;  // keys already logged for a kind mix-up
+};
+
+}  // namespace engine
