@@ -1,0 +1,84 @@
+// The game executable: parses the flags, then runs the game in a window, or
+// headless with a script.
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "app/game_entry.h"
+#include "engine/app/command_line.h"
+#include "engine/app/engine.h"
+#include "engine/app/headless_runner.h"
+#include "engine/app/validate.h"
+#include "engine/core/log.h"
+
+namespace {
+
+void removeStore(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((path + suffix).c_str());
+}
+
+std::string readTextFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::CommandLine cl = engine::parseCommandLine(args);
+    if (!cl.error.empty()) {
+        std::cerr << "tavelle: " << cl.error << "\n";
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << engine::commandLineHelp("tavelle");
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "Tavelle " << TAVELLE_VERSION << "\n";
+        return 0;
+    }
+    if (cl.freshPrefs && !cl.config.prefsPath.empty()) removeStore(cl.config.prefsPath);
+
+    tavelle::BootOptions boot;
+    boot.firstScene = cl.scene;
+    if (cl.validate) {
+        cl.config.headless = true;
+        cl.config.prefsInMemory = true;
+        engine::Engine eng(cl.config);
+        return engine::validateData(eng, std::cout) ? 0 : 1;
+    }
+    if (cl.config.headless) {
+        if (cl.script.empty()) {
+            const std::string dataRoot = cl.config.dataRoot.empty() ? engine::DataFolder::defaultRoot() : cl.config.dataRoot;
+            cl.script = dataRoot + "/Scripts/demo.txt";
+        }
+        bool ok = false;
+        const std::string text = readTextFile(cl.script, ok);
+        if (!ok) {
+            std::cerr << "tavelle: cannot read script " << cl.script << "\n";
+            return 2;
+        }
+        engine::HeadlessRunner runner(cl.config, [&](engine::Engine& e) { tavelle::bootGame(e, boot); },
+                                      std::cout);
+        const int rc = runner.runScript(text, cl.script);
+        SDL_Quit();
+        return rc;
+    }
+    int rc = 0;
+    {
+        engine::Engine eng(cl.config);
+        tavelle::bootGame(eng, boot);
+        eng.runLoop();
+    }
+    SDL_Quit();
+    return rc;
+}

@@ -1,0 +1,161 @@
+// The script commands of the engine core: time, clock, scenes, the store,
+// the object tree, restart and quit.
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include "engine/app/headless_runner.h"
+#include "engine/app/script_runner.h"
+#include "engine/prefs/pref_store.h"
+
+namespace engine {
+namespace {
+
+bool parseDouble(const std::string& s, double& out) {
+    const char* b = s.data();
+    if (!s.empty() && s[0] == '+') ++b;
+    auto r = std::from_chars(b, s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseInt(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool needArgs(ScriptContext& ctx, const ScriptLine& line, size_t n, const char* usage) {
+    if (line.args.size() >= n) return true;
+    ctx.fail(std::string("usage: ") + usage);
+    return false;
+}
+
+void dumpObject(ScriptContext& ctx, const GameObject& o, int depth) {
+    std::ostream& out = ctx.out;
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name();
+    if (!o.tag().empty()) out << " [" << o.tag() << "]";
+    if (!o.activeSelf()) out << " (inactive)";
+    out << " {";
+    bool first = true;
+    for (auto& c : o.components()) {
+        if (c->isDestroyed()) continue;
+        out << (first ? "" : ", ") << (c->typeName().empty() ? "?" : c->typeName());
+        if (!c->enabled()) out << " (off)";
+        first = false;
+    }
+    out << "}";
+    const std::string extra = ctx.engine.annotate(o);
+    if (!extra.empty()) out << " " << extra;
+    out << "\n";
+    for (auto& ch : o.children()) dumpObject(ctx, *ch, depth + 1);
+}
+
+const bool kRegistered = [] {
+    ScriptCommands::add("wait", "wait SECONDS", [](ScriptContext& ctx, const ScriptLine& l) {
+        double s;
+        if (!needArgs(ctx, l, 1, "wait SECONDS")) return;
+        if (!parseDouble(l.args[0], s) || s < 0) return ctx.fail("not a duration: " + l.args[0]);
+        ctx.engine.runFrames(static_cast<int>(std::llround(s * ctx.engine.config().headlessFrameRate)));
+    });
+    ScriptCommands::add("frames", "frames N", [](ScriptContext& ctx, const ScriptLine& l) {
+        long long n;
+        if (!needArgs(ctx, l, 1, "frames N")) return;
+        if (!parseInt(l.args[0], n) || n < 0) return ctx.fail("not a frame count: " + l.args[0]);
+        ctx.engine.runFrames(static_cast<int>(n));
+    });
+    ScriptCommands::add("clock", "clock +SECONDS | clock ISO-TIME", [](ScriptContext& ctx, const ScriptLine& l) {
+        if (!needArgs(ctx, l, 1, "clock +SECONDS")) return;
+        SimulatedClock* clock = ctx.engine.simulatedClock();
+        if (!clock) return ctx.fail("the clock is not simulated");
+        double s;
+        if ((l.args[0][0] == '+' || l.args[0][0] == '-') && parseDouble(l.args[0], s)) {
+            clock->advanceSeconds(s);
+        } else if (auto t = parseIsoLocal(l.args[0])) {
+            clock->set(*t);
+        } else {
+            ctx.fail("expected +SECONDS or a local time like 2026-12-23T08:00:00");
+        }
+    });
+    ScriptCommands::add("time", "time (prints the local clock)", [](ScriptContext& ctx, const ScriptLine&) {
+        ctx.out << "time " << formatIsoLocal(ctx.engine.clock().nowTicks()) << " ticks "
+                << ctx.engine.clock().nowTicks() << "\n";
+    });
+    ScriptCommands::add("scene", "scene", [](ScriptContext& ctx, const ScriptLine&) {
+        ctx.out << "scene " << ctx.engine.scenes().currentScene() << "\n";
+    });
+    ScriptCommands::add("expect-scene", "expect-scene NAME", [](ScriptContext& ctx, const ScriptLine& l) {
+        if (!needArgs(ctx, l, 1, "expect-scene NAME")) return;
+        const std::string& actual = ctx.engine.scenes().currentScene();
+        if (actual != l.args[0]) ctx.fail("expected scene \"" + l.args[0] + "\", actual \"" + actual + "\"");
+    });
+    ScriptCommands::add("load-scene", "load-scene NAME", [](ScriptContext& ctx, const ScriptLine& l) {
+        if (!needArgs(ctx, l, 1, "load-scene NAME")) return;
+        if (!ctx.engine.scenes().loadSceneNow(l.args[0])) ctx.fail("no scene \"" + l.args[0] + "\"");
+    });
+    ScriptCommands::add("pref-set", "pref-set KEY int|float|string VALUE", [](ScriptContext& ctx, const ScriptLine& l) {
+        if (!needArgs(ctx, l, 2, "pref-set KEY int|float|string VALUE")) return;
+        const std::string& key = l.args[0];
+        const std::string& kind = l.args[1];
+        const std::string value = l.args.size() > 2 ? l.args[2] : "";
+        PrefStore& prefs = ctx.engine.prefs();
+        if (kind == "int") {
+            long long v;
+            if (!parseInt(value, v)) return ctx.fail("not an integer: " + value);
+            prefs.setInt(key, static_cast<int>(v));
+        } else if (kind == "float") {
+            double v;
+            if (!parseDouble(value, v)) return ctx.fail("not a number: " + value);
+            prefs.setFloat(key, static_cast<float>(v));
+        } else if (kind == "string") {
+            prefs.setString(key, value);
+        } else {
+            ctx.fail("kind must be int, float or string");
+        }
+    });
+    ScriptCommands::add("expect-pref", "expect-pref KEY VALUE", [](ScriptContext& ctx, const ScriptLine& l) {
+        if (!needArgs(ctx, l, 1, "expect-pref KEY VALUE")) return;
+        const std::string& key = l.args[0];
+        const std::string expected = l.args.size() > 1 ? l.args[1] : "";
+        PrefStore& prefs = ctx.engine.prefs();
+        auto kind = prefs.kindOf(key);
+        if (!kind) {
+            if (expected == "(absent)") return;
+            return ctx.fail("expected " + key + " = " + expected + ", actual: absent");
+        }
+        const std::string actual = prefs.printableValue(key);
+        if (*kind == PrefKind::Float) {
+            double e;
+            if (parseDouble(expected, e) && std::fabs(prefs.getFloat(key) - e) <= 1e-6 * std::max(1.0, std::fabs(e)))
+                return;
+        } else if (*kind == PrefKind::String) {
+            if (prefs.getString(key) == expected) return;
+        } else if (actual == expected) {
+            return;
+        }
+        ctx.fail("expected " + key + " = " + expected + ", actual " + actual);
+    });
+    ScriptCommands::add("dump-prefs", "dump-prefs", [](ScriptContext& ctx, const ScriptLine&) {
+        PrefStore& prefs = ctx.engine.prefs();
+        for (const std::string& key : prefs.keys()) {
+            const auto kind = prefs.kindOf(key);
+            const char* k = !kind ? "?" : *kind == PrefKind::Int ? "int" : *kind == PrefKind::Float ? "float" : "string";
+            ctx.out << "pref \"" << key << "\" " << k << " " << prefs.printableValue(key) << "\n";
+        }
+    });
+    ScriptCommands::add("dump-tree", "dump-tree", [](ScriptContext& ctx, const ScriptLine&) {
+        ctx.out << "scene " << ctx.engine.scenes().currentScene() << "\n";
+        for (auto& r : ctx.engine.world().roots()) dumpObject(ctx, *r, 1);
+    });
+    ScriptCommands::add("echo", "echo TEXT", [](ScriptContext& ctx, const ScriptLine& l) {
+        ctx.out << l.rest << "\n";
+    });
+    ScriptCommands::add("restart", "restart", [](ScriptContext& ctx, const ScriptLine&) {
+        ctx.runner.restart();
+    });
+    ScriptCommands::add("quit", "quit", [](ScriptContext& ctx, const ScriptLine&) {
+        ctx.runner.requestQuit();
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/app/script_runner.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+struct CommandEntry {
+    std::string usage;
+    ScriptHandler handler;
+};
+
+std::map<std::string, CommandEntry>& commands() {
+    static std::map<std::string, CommandEntry> table;
+    return table;
+}
+
+}  // namespace
+
+void ScriptCommands::add(const std::string& name, const std::string& usage, ScriptHandler handler) {
+    commands()[name] = CommandEntry{usage, std::move(handler)};
+}
+
+const ScriptHandler* ScriptCommands::find(const std::string& name) {
+    auto it = commands().find(name);
+    return it == commands().end() ? nullptr : &it->second.handler;
+}
+
+std::vector<std::pair<std::string, std::string>> ScriptCommands::usages() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& [name, entry] : commands()) out.emplace_back(name, entry.usage);
+    return out;
+}
+
+bool splitScriptLine(const std::string& text, ScriptLine& out) {
+    out.command.clear();
+    out.args.clear();
+    out.rest.clear();
+    std::vector<std::string> words;
+    std::string word;
+    bool inQuotes = false, haveWord = false;
+    size_t restStart = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inQuotes) {
+            if (c == '"') inQuotes = false;
+            else word += c;
+        } else if (c == '"') {
+            inQuotes = true;
+            haveWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (haveWord) {
+                words.push_back(word);
+                if (words.size() == 1) restStart = i;
+                word.clear();
+                haveWord = false;
+            }
+        } else {
+            word += c;
+            haveWord = true;
+        }
+    }
+    if (inQuotes) return false;
+    if (haveWord) words.push_back(word);
+    if (words.empty()) return true;
+    out.command = words[0];
+    out.args.assign(words.begin() + 1, words.end());
+    if (restStart != std::string::npos) {
+        size_t p = text.find_first_not_of(" \t", restStart);
+        if (p != std::string::npos) {
+            out.rest = text.substr(p);
+            while (!out.rest.empty() && (out.rest.back() == '\r' || out.rest.back() == ' '))
+                out.rest.pop_back();
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The headless runner's line-based script language (docs/automation.md).
+// Each line is a command and its arguments; words are split at spaces, and
+// "double quotes" keep spaces inside one word. Systems add their own
+// commands with ScriptCommands::add (screenshots, taps, ...).
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/engine.h"
+
+namespace engine {
+
+class HeadlessRunner;
+
+struct ScriptLine {
+    std::string command;
+    std::vector<std::string> args;  // words after the command
+    std::string rest;               // raw text after the command (for free text)
+    int number = 0;
+};
+
+struct ScriptContext {
+    HeadlessRunner& runner;
+    Engine& engine;
+    std::ostream& out;
+    std::string outDir;
+    // Set by a failing command: printed with the line number, then the run stops.
+    std::string failure;
+    void fail(std::string message) { failure = std::move(message); }
+};
+
+using ScriptHandler = std::function<void(ScriptContext&, const ScriptLine&)>;
+
+class ScriptCommands {
+public:
+    static void add(const std::string& name, const std::string& usage, ScriptHandler handler);
+    static const ScriptHandler* find(const std::string& name);
+    static std::vector<std::pair<std::string, std::string>> usages();
+};
+
+// Splits one script line into words; nullopt-like false for unbalanced quotes.
+bool splitScriptLine(const std::string& text, ScriptLine& out);
+
+}  // namespace engine
+
+#define ENGINE_SCRIPT_COMMAND_CAT2(a, b) a##b
+#define ENGINE_SCRIPT_COMMAND_CAT(a, b) ENGINE_SCRIPT_COMMAND_CAT2(a, b)
+// Registers a script command from a .cpp file.
+#define ENGINE_SCRIPT_COMMAND(Name, Usage, Handler)                                     \
+    namespace {                                                                          \
+    [[maybe_unused]] const bool ENGINE_SCRIPT_COMMAND_CAT(kScriptCmd_, __LINE__) =       \
+        (::engine::ScriptCommands::add(Name, Usage, Handler), true);                     \
+    }

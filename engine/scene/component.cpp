@@ -1,0 +1,49 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+World& Component::world() const { return owner_->world(); }
+Engine* Component::engine() const { return owner_->world().engine(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (owner_) owner_->world().refreshComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+const std::string& Component::typeName() const {
+    static const std::string none;
+    const ComponentType* t = ComponentRegistry::instance().find(std::type_index(typeid(*this)));
+    return t ? t->name : none;
+}
+
+void Component::invoke(std::string name, double delay, std::function<void()> fn) {
+    world().scheduler().invoke(this, std::move(name), delay, std::move(fn));
+}
+void Component::invokeRepeating(std::string name, double delay, double interval,
+                                std::function<void()> fn) {
+    world().scheduler().invokeRepeating(this, std::move(name), delay, interval, std::move(fn));
+}
+void Component::cancelInvoke(std::string_view name) { world().scheduler().cancelInvoke(this, name); }
+void Component::cancelInvoke() { world().scheduler().cancelAllInvokes(this); }
+bool Component::isInvoking(std::string_view name) const {
+    return world().scheduler().isInvoking(this, name);
+}
+RoutineId Component::startRoutine(Routine routine) {
+    // A routine cannot start on an inactive object (it would stop at once).
+    if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return 0;
+    return world().scheduler().startRoutine(this, std::move(routine));
+}
+void Component::stopRoutine(RoutineId id) { world().scheduler().stopRoutine(id); }
+void Component::stopAllRoutines() { world().scheduler().stopAllRoutines(this); }
+
+}  // namespace engine
