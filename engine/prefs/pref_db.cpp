@@ -81,8 +81,8 @@ bool PrefDb::exec(const char* sql, std::string& reason) {
     return false;
 }
 
-std::unique_ptr<PrefDb> PrefDb::open(const std::string& path, OpenError& error) {
-    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true, error);
+std::unique_ptr<PrefDb> PrefDb::open(const std::string& path, OpenError& error, int lockWaitMs) {
+    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true, lockWaitMs, error);
 }
 
 std::unique_ptr<PrefDb> PrefDb::openExisting(const std::string& path, OpenError& error) {
@@ -91,10 +91,11 @@ std::unique_ptr<PrefDb> PrefDb::openExisting(const std::string& path, OpenError&
         error = {"no such file", false};
         return nullptr;
     }
-    return openWith(path, SQLITE_OPEN_READWRITE, false, error);
+    return openWith(path, SQLITE_OPEN_READWRITE, false, 2000, error);
 }
 
-std::unique_ptr<PrefDb> PrefDb::openWith(const std::string& path, int flags, bool setJournal, OpenError& error) {
+std::unique_ptr<PrefDb> PrefDb::openWith(const std::string& path, int flags, bool setJournal, int lockWaitMs,
+                                         OpenError& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = {"it is a directory", true};
@@ -111,8 +112,13 @@ std::unique_ptr<PrefDb> PrefDb::openWith(const std::string& path, int flags, boo
     }
     sqlite3_extended_result_codes(raw, 1);
     // Another process of the game holding a lock briefly should not count as a failure.
-    sqlite3_busy_timeout(raw, 2000);
-    if (!db->checkAndPrepare(setJournal, error)) return nullptr;
+    sqlite3_busy_timeout(raw, lockWaitMs);
+    if (!db->checkAndPrepare(setJournal, error)) {
+        // SQLite's integrity report has one problem per line; the log wants one line.
+        for (char& c : error.reason)
+            if (c == '\n') c = ' ';
+        return nullptr;
+    }
     return db;
 }
 

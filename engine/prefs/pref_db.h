@@ -37,7 +37,8 @@ public:
     // synchronous=FULL, both read back and checked, runs an integrity check
     // and makes sure the table exists. On failure returns nullptr and fills
     // `error` (nothing is logged here).
-    static std::unique_ptr<PrefDb> open(const std::string& path, OpenError& error);
+    // `lockWaitMs` is how long to wait for another process's lock.
+    static std::unique_ptr<PrefDb> open(const std::string& path, OpenError& error, int lockWaitMs = 2000);
 
     // Opens an existing file (a snapshot, or a second connection to a live
     // store) without changing its journal settings; same integrity and table
@@ -66,7 +67,8 @@ public:
 
 private:
     PrefDb(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-    static std::unique_ptr<PrefDb> openWith(const std::string& path, int flags, bool setJournal, OpenError& error);
+    static std::unique_ptr<PrefDb> openWith(const std::string& path, int flags, bool setJournal, int lockWaitMs,
+                                            OpenError& error);
     bool checkAndPrepare(bool setJournal, OpenError& error);
     bool exec(const char* sql, std::string& reason);
     std::string errorText() const;

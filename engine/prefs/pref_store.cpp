@@ -39,8 +39,8 @@ void removeOrphanCompanions(const std::string& path) {
 
 // Opens and loads the database; on failure fills `error`.
 std::unique_ptr<PrefDb> openAndLoad(const std::string& path, std::map<std::string, PrefValue>& values,
-                                    PrefDb::OpenError& error) {
-    std::unique_ptr<PrefDb> db = PrefDb::open(path, error);
+                                    std::chrono::milliseconds lockWait, PrefDb::OpenError& error) {
+    std::unique_ptr<PrefDb> db = PrefDb::open(path, error, int(lockWait.count()));
     if (db && !db->loadAll(values, error.reason)) {
         error.damaged = true;
         values.clear();
@@ -72,7 +72,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
     removeOrphanCompanions(path);
 
     PrefDb::OpenError error;
-    std::unique_ptr<PrefDb> db = openAndLoad(path, store->values_, error);
+    std::unique_ptr<PrefDb> db = openAndLoad(path, store->values_, store->options_.lockWait, error);
     if (!db && error.damaged) {
         std::string moveError;
         std::string aside = moveAsideBroken(path, store->stamp(), moveError);
@@ -82,7 +82,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         } else {
             log("prefs: " + path + " cannot be used (" + error.reason + "); moved it to " + aside +
                 " and starting with an empty store");
-            db = openAndLoad(path, store->values_, error);
+            db = openAndLoad(path, store->values_, store->options_.lockWait, error);
         }
     }
     if (!db) {

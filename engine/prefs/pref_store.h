@@ -32,6 +32,8 @@ struct PrefStoreOptions {
     // Pause before retrying a failed write; doubles up to maxRetry.
     std::chrono::milliseconds firstRetry{50};
     std::chrono::milliseconds maxRetry{5000};
+    // How long opening waits for a lock held by another process.
+    std::chrono::milliseconds lockWait{2000};
     // Test seam: called on the writer thread before each commit; true makes
     // the commit fail as a disk error would.
     std::function<bool()> failCommit;

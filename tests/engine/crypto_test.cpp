@@ -102,7 +102,9 @@ TEST(Crypto, AesRejectsBadInputWithoutLoggingSecrets) {
     // A wrong key fails the padding check almost always; when it happens to
     // pass, the bytes are still not the plaintext.
     auto wrong = engine::aesCbcDecrypt(*enc, otherKey, iv);
-    if (wrong) EXPECT_NE(*wrong, bytes(secret));
+    if (wrong) {
+        EXPECT_NE(*wrong, bytes(secret));
+    }
 
     for (const auto& line : capture.lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
