@@ -1,0 +1,73 @@
+#pragma once
+// The bank of named, synthesized sounds. It reads the descriptions listed in
+// the bank's index file, renders them on several threads (or loads them from
+// the disk cache) and hands out the buffers by name.
+//
+// Index file (bank.json): {"effects": ["effects/ui.json", ...],
+//                          "music": ["music/main_theme_1.json", ...]}
+// A music theme is named after its file's stem.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/sample_buffer.h"
+#include "engine/audio/synth_desc.h"
+
+namespace engine {
+
+class AudioDevice;
+
+struct SoundBankStats {
+    int rendered = 0;   // sounds synthesized by the last render()
+    int fromCache = 0;  // sounds loaded from the cache by the last render()
+    int errors = 0;     // descriptions that could not be read
+};
+
+class SoundBank {
+public:
+    // Reads a file by its path relative to the bank's folder; nullopt when missing.
+    using Reader = std::function<std::optional<std::string>(std::string_view relPath)>;
+
+    // Reads the index and every file it lists. `label` prefixes file names in
+    // messages (e.g. "Audio/"). Returns false when the index itself is
+    // unusable; broken entries are logged, counted and left out.
+    bool loadDescriptions(const Reader& read, std::string_view label = "");
+    // The same, reading files from a folder on disk.
+    bool loadDescriptions(const std::filesystem::path& folder, std::string_view label = "");
+
+    // Adds one description (a name already present is an error: logged, ignored).
+    bool addEffect(EffectDesc effect);
+    bool addMusic(MusicDesc music);
+
+    // Renders every description, or loads it from `cacheFolder` (empty: no
+    // cache). threads <= 0 uses the machine's cores.
+    void render(const std::filesystem::path& cacheFolder, int threads = 0);
+
+    const SampleBuffer* find(std::string_view name) const;
+    bool contains(std::string_view name) const { return find(name) != nullptr; }
+    std::vector<std::string> names() const;  // rendered sounds, sorted
+    std::vector<std::string> describedNames() const;
+    const EffectDesc* effect(std::string_view name) const;
+    const MusicDesc* music(std::string_view name) const;
+    const SoundBankStats& stats() const { return stats_; }
+
+    // Loads every rendered sound into the device as a clip of the same name.
+    void loadInto(AudioDevice& device) const;
+
+private:
+    std::vector<EffectDesc> effects_;
+    std::vector<MusicDesc> music_;
+    std::map<std::string, std::string, std::less<>> origin_;  // name -> file it came from
+    std::map<std::string, SampleBuffer, std::less<>> buffers_;
+    SoundBankStats stats_;
+};
+
+// Reads a list of names ({"effects": [...], "music": [...]}, both optional)
+// such as the game's required-sounds file; errors are logged with the file.
+std::optional<std::vector<std::string>> readNameList(std::string_view bytes, std::string_view file);
+
+}  // namespace engine
