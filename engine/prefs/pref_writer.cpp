@@ -75,12 +75,13 @@ void PrefWriter::run() {
         } else {
             ok = db_->commit(work, reason);
         }
+        const uint64_t written = work.lastFrame;
+        if (ok) work.clear();  // frees the batch outside the lock
 
         lock.lock();
         if (ok) {
             if (failures > 0) log("prefs: " + db_->path() + ": writing works again after " + std::to_string(failures) + " failed attempts");
-            committed_ = work.lastFrame;
-            work.clear();
+            committed_ = written;
             failures = 0;
             pause = options_.firstRetry;
         } else {
