@@ -2,6 +2,7 @@
 // Local wall-clock time as 64-bit ticks of 100 ns since 0001-01-01 00:00:00
 // local time. Game rules that wait across sessions (growth, the sleep) store
 // these ticks as decimal text and compare them with LocalClock::nowTicks().
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,11 +56,21 @@ class SimulatedClock final : public LocalClock {
 public:
     explicit SimulatedClock(Ticks start = 0) : now_(start) {}
     Ticks nowTicks() const override { return now_; }
-    void set(Ticks t) { now_ = t; }
-    void advanceSeconds(double s) { now_ = addSeconds(now_, s); }
+    void set(Ticks t) {
+        now_ = t;
+        fraction_ = 0.0;
+    }
+    // Keeps the sub-tick remainder, so 60 frames of 1/60 s add exactly one second.
+    void advanceSeconds(double s) {
+        const double exact = s * static_cast<double>(kTicksPerSecond) + fraction_;
+        const double whole = std::floor(exact + 1e-6);
+        now_ += static_cast<Ticks>(whole);
+        fraction_ = exact - whole;
+    }
 
 private:
     Ticks now_;
+    double fraction_ = 0.0;
 };
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+// The headless runner: failures report the line, restart keeps the store
+// and the clock, and the clock moves with simulated frames.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core_fixture.h"
+#include "engine/app/headless_runner.h"
+#include "engine/app/script_runner.h"
+#include "engine/prefs/pref_store.h"
+
+namespace {
+
+struct RunnerFixture : ::testing::Test {
+    std::filesystem::path dir = enginetest::makeTempDir("runner");
+    std::ostringstream out;
+    engine::EngineConfig config() {
+        engine::EngineConfig c;
+        c.dataRoot = dir.string();
+        c.prefsPath = (dir / "prefs.db").string();
+        c.openWindow = false;
+        c.clockStart = engine::parseIsoLocal("2026-12-23T08:00:00");
+        return c;
+    }
+    int run(const std::string& script) {
+        engine::HeadlessRunner runner(config(), nullptr, out);
+        return runner.runScript(script, "t.txt");
+    }
+    ~RunnerFixture() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+TEST_F(RunnerFixture, FailedExpectationNamesLineExpectedAndActual) {
+    EXPECT_EQ(run("pref-set A int 2\n# comment\n\nexpect-pref A 3\nexpect-pref A 2\n"), 1);
+    EXPECT_NE(out.str().find("t.txt:4: expect-pref A 3"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("expected A = 3, actual 2"), std::string::npos) << out.str();
+}
+
+TEST_F(RunnerFixture, UnknownCommandsAndBadArgumentsFail) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command \"jump\""},
+        {"wait soon", "not a duration"},
+        {"pref-set A bool 1", "kind must be int, float or string"},
+        {"expect-scene", "usage: expect-scene NAME"},
+        {"echo \"unclosed", "unbalanced quotes"},
+        {"clock tomorrow", "expected +SECONDS"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(run(c.line), 1) << c.line;
+        EXPECT_NE(out.str().find(c.message), std::string::npos) << c.line << "\n" << out.str();
+    }
+}
+
+TEST_F(RunnerFixture, SimulatedFramesMoveTheLocalClockAndRestartKeepsIt) {
+    engine::HeadlessRunner runner(config(), nullptr, out);
+    runner.start();
+    const engine::Ticks t0 = runner.engine().clock().nowTicks();
+    ASSERT_TRUE(runner.runLine("wait 2", 1, "t"));
+    EXPECT_EQ(runner.engine().clock().nowTicks() - t0, 2 * engine::kTicksPerSecond);
+    ASSERT_TRUE(runner.runLine("clock +60", 2, "t"));
+    ASSERT_TRUE(runner.runLine("pref-set K int 5", 3, "t"));
+    ASSERT_TRUE(runner.runLine("restart", 4, "t"));
+    EXPECT_EQ(runner.engine().clock().nowTicks() - t0, 62 * engine::kTicksPerSecond);
+    EXPECT_EQ(runner.engine().prefs().getInt("K"), 5);
+    EXPECT_EQ(runner.engine().time().frameCount, 0u) << "a restart is a new process";
+}
+
+TEST(ScriptLine, SplitsWordsQuotesAndRest) {
+    engine::ScriptLine l;
+    ASSERT_TRUE(engine::splitScriptLine("expect-text \"Audio SFX/Label\" Hello  world ", l));
+    EXPECT_EQ(l.command, "expect-text");
+    ASSERT_EQ(l.args.size(), 3u);
+    EXPECT_EQ(l.args[0], "Audio SFX/Label");
+    EXPECT_EQ(l.rest, "\"Audio SFX/Label\" Hello  world");
+}
+
+}  // namespace
