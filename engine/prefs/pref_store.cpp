@@ -1,5 +1,6 @@
 #include "engine/prefs/pref_store.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -90,7 +91,12 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         store->path_.clear();
         return store;
     }
-    store->writer_ = std::make_unique<PrefWriter>(std::move(db), writerOptions(store->options_));
+    try {
+        store->writer_ = std::make_unique<PrefWriter>(std::move(db), writerOptions(store->options_));
+    } catch (const std::exception& e) {  // the writer thread could not be started
+        log("prefs: cannot start the writer for " + path + " (" + e.what() + "); keeping preferences in memory only");
+        store->path_.clear();
+    }
     return store;
 }
 

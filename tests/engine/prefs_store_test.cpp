@@ -144,6 +144,16 @@ TEST(PrefStore, ValuesSurviveReopenExactly) {
         store->setInt("changed", 2);
         // No flush: closing the store must write everything.
     }
+    // The file stays in WAL mode, so readers never see a half-written frame.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("p.db").c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
+
     auto store = PrefStore::open(dir.file("p.db"));
     EXPECT_EQ(store->getInt("min"), INT_MIN);
     EXPECT_EQ(store->getInt("max"), INT_MAX);
