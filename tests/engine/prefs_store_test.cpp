@@ -248,18 +248,28 @@ TEST(PrefStore, BrokenFilesAreMovedAsideAndReplaced) {
     }
 }
 
+// A file the game may not read. Root reads everything, so as root the check
+// runs in a child process that has given up root for the "nobody" user.
 TEST(PrefStore, UnreadableFileIsMovedAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
     prefs_test::TempDir dir;
     const std::string path = dir.file("prefs.db");
     { PrefStore::open(path)->setInt("a", 1); }
+    const bool root = geteuid() == 0;
+    const uid_t nobody = 65534;
+    if (root) {
+        ASSERT_EQ(chown(dir.path().c_str(), nobody, nobody), 0);
+        ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+    }
     fs::permissions(path, fs::perms::none);
-    engine::LogCapture capture;
-    auto store = PrefStore::open(path, fixedStamp("T"));
-    EXPECT_TRUE(store->onDisk());
-    EXPECT_TRUE(store->keys().empty());
-    EXPECT_TRUE(fs::exists(path + ".broken-T"));
-    EXPECT_TRUE(capture.contains(path));
+
+    auto openAsPlayer = [&] {
+        if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(10);
+        auto store = PrefStore::open(path, fixedStamp("T"));
+        bool fresh = store->onDisk() && store->keys().empty();
+        store.reset();
+        _exit(fresh && fs::exists(path + ".broken-T") ? 0 : 1);
+    };
+    EXPECT_EXIT(openAsPlayer(), ::testing::ExitedWithCode(0), "prefs.db cannot be used .*moved it to .*prefs.db.broken-T");
 }
 
 // A second broken file on the same stamp does not overwrite the first.
