@@ -134,10 +134,12 @@ bool PrefDb::checkAndPrepare(bool setJournal, OpenError& error) {
     if (setJournal) {
         if (!queryText(db_, "PRAGMA journal_mode=WAL", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
         if (!queryText(db_, "PRAGMA journal_mode", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
-        if (value != "wal") return fail("journal mode is \"" + value + "\" instead of \"wal\"", true);
+        // A file system without the shared memory WAL needs refuses it; the
+        // file itself is fine, so it must not be moved aside.
+        if (value != "wal") return fail("journal mode is \"" + value + "\" instead of \"wal\"", false);
         if (!queryText(db_, "PRAGMA synchronous=FULL", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
         if (!queryText(db_, "PRAGMA synchronous", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
-        if (value != "2") return fail("synchronous is " + value + " instead of 2 (FULL)", true);
+        if (value != "2") return fail("synchronous is " + value + " instead of 2 (FULL)", false);
     }
     if (!queryText(db_, "PRAGMA integrity_check(1)", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
     if (value != "ok") return fail("integrity check failed: " + value, true);

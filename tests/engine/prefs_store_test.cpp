@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_files.h"
@@ -421,8 +422,18 @@ TEST(PrefStore, SnapshotOfAnInMemoryStoreAndFailures) {
 
 TEST(PrefStore, DefaultPathFollowsTheEnvironment) {
     prefs_test::TempDir dir;
-    const char* old = std::getenv("TAVELLE_PREFS");
-    std::string saved = old ? old : "";
+    // Restores an environment variable when the test ends.
+    struct SavedEnv {
+        std::string name;
+        std::optional<std::string> value;
+        explicit SavedEnv(std::string n) : name(std::move(n)) {
+            if (const char* v = std::getenv(name.c_str())) value = v;
+        }
+        ~SavedEnv() {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    } savedPrefs("TAVELLE_PREFS"), savedData("XDG_DATA_HOME");
     setenv("TAVELLE_PREFS", dir.file("custom.db").c_str(), 1);
     EXPECT_EQ(engine::defaultPrefsPath(), dir.file("custom.db"));
     setenv("TAVELLE_PREFS", "", 1);
@@ -430,9 +441,6 @@ TEST(PrefStore, DefaultPathFollowsTheEnvironment) {
     std::string path = engine::defaultPrefsPath();
     EXPECT_TRUE(path.size() > 8 && path.compare(path.size() - 8, 8, "prefs.db") == 0) << path;
     EXPECT_EQ(path.rfind(dir.path().string(), 0), 0u) << path;
-    unsetenv("XDG_DATA_HOME");
-    if (old) setenv("TAVELLE_PREFS", saved.c_str(), 1);
-    else unsetenv("TAVELLE_PREFS");
 }
 
 TEST(PrefStore, MissingFolderIsCreated) {
