@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/prefs/pref_batch.h"
+#include "engine/prefs/pref_files.h"  // defaultPrefsPath()
 #include "engine/prefs/pref_value.h"
 
 namespace engine {
