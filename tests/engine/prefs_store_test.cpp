@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <optional>
 
@@ -364,6 +365,35 @@ TEST(PrefStore, FailedWritesAreKeptAndRetried) {
     auto store = PrefStore::open(path);
     EXPECT_EQ(store->keys(), (std::vector<std::string>{"after", "during"}));
     EXPECT_EQ(store->getInt("during"), 3);
+}
+
+// While the writer is stuck in a commit, frames keep ending without waiting
+// and are folded into one commit once it returns.
+TEST(PrefStore, MainThreadNeverWaitsForASlowDisk) {
+    prefs_test::TempDir dir;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> commits{0};
+    PrefStoreOptions options;
+    options.failCommit = [&] {
+        if (commits++ == 0) released.wait();  // the first commit hangs like a slow disk
+        return false;
+    };
+    auto store = PrefStore::open(dir.file("prefs.db"), options);
+    for (int n = 0; n <= 200; ++n) {
+        store->setInt("frame", n);
+        store->setInt("k" + std::to_string(n), n);
+        store->endFrame();
+    }
+    EXPECT_EQ(store->getInt("frame"), 200);  // reached while the writer is still stuck
+    release.set_value();
+    EXPECT_TRUE(store->flush());
+    EXPECT_LE(commits.load(), 2);
+    store.reset();
+
+    store = PrefStore::open(dir.file("prefs.db"));
+    EXPECT_EQ(store->keys().size(), 202u);
+    EXPECT_EQ(store->getInt("frame"), 200);
 }
 
 TEST(PrefStore, SnapshotCopiesTheCommittedStoreAndLoadsBack) {
