@@ -57,6 +57,7 @@ Engine::~Engine() {
     // Components first (their onDestroy may still use systems and the store),
     // then the systems, then the store's last commit.
     world_.clear();
+    for (auto& fn : shutdownHooks_) fn();
     systems_.clear();
     if (prefs_) prefs_->flush();
     prefs_.reset();

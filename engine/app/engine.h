@@ -80,6 +80,10 @@ public:
     void addObjectAnnotator(ObjectAnnotator fn) { annotators_.push_back(std::move(fn)); }
     std::string annotate(const GameObject& o) const;
 
+    // Called first thing when the engine shuts down (the game clears its
+    // process-wide references here, so a restart starts clean).
+    void addShutdownHook(std::function<void()> fn) { shutdownHooks_.push_back(std::move(fn)); }
+
 private:
     struct InstalledSystem {
         std::type_index type;
@@ -98,6 +102,7 @@ private:
     SceneManager scenes_{world_, data_};
     std::vector<InstalledSystem> systems_;
     std::vector<ObjectAnnotator> annotators_;
+    std::vector<std::function<void()>> shutdownHooks_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
 };
