@@ -11,7 +11,7 @@ namespace engine {
 
 // Bumped whenever a change to the renderer changes its output, so cached
 // renders of the previous version are not reused.
-inline constexpr std::string_view kSynthRendererVersion = "synth-3";
+inline constexpr std::string_view kSynthRendererVersion = "synth-4";
 
 SampleBuffer renderEffect(const EffectDesc& effect);
 SampleBuffer renderMusic(const MusicDesc& music);

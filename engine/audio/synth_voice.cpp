@@ -168,6 +168,16 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
     double phase = layer.wave == SynthWave::Saw ? 0.5 : 0.0;  // every wave starts at 0
     std::vector<double> partialPhase(layer.partials.size(), 0.0);
     const double base = req.freq;
+    // Each partial's own decay, as a level multiplied down every sample.
+    std::vector<double> partialLevel, partialFade;
+    for (const PartialDesc& pd : layer.partials) {
+        partialLevel.push_back(pd.gain);
+        partialFade.push_back(pd.decay > 0.0 ? std::exp(-1.0 / (pd.decay * kRate)) : 1.0);
+    }
+    // The envelope is evaluated every kEnvelopeStep samples and interpolated
+    // in between: smooth, and far cheaper than an exp() per sample.
+    constexpr size_t kEnvelopeStep = 16;
+    double envFrom = 0.0, envTo = env.at(0.0);
 
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kRate;
@@ -190,8 +200,8 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
                 } else {
                     for (size_t p = 0; p < layer.partials.size(); ++p) {
                         const PartialDesc& pd = layer.partials[p];
-                        double amp = pd.gain * (pd.decay > 0.0 ? std::exp(-t / pd.decay) : 1.0);
-                        s += amp * sine01(partialPhase[p]);
+                        s += partialLevel[p] * sine01(partialPhase[p]);
+                        partialLevel[p] *= partialFade[p];
                         partialPhase[p] += dt * pd.ratio;
                         partialPhase[p] -= std::floor(partialPhase[p]);
                     }
@@ -232,7 +242,12 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
             s = filters[f].run(s);
         }
 
-        double amp = req.constant ? 1.0 : env.at(t);
+        if (i % kEnvelopeStep == 0) {
+            envFrom = envTo;
+            envTo = env.at(static_cast<double>(i + kEnvelopeStep) / kRate);
+        }
+        double amp = req.constant ? 1.0
+                                  : envFrom + (envTo - envFrom) * static_cast<double>(i % kEnvelopeStep) / kEnvelopeStep;
         if (layer.tremolo.depth > 0.0)
             amp *= 1.0 - layer.tremolo.depth * (0.5 - 0.5 * std::cos(2 * kPi * layer.tremolo.rate * t));
         out[i] = static_cast<float>(s * amp);

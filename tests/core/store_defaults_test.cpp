@@ -30,7 +30,8 @@ TEST_F(CoreGame, FirstRunDefaultsOnAnEmptyStore) {
     ASSERT_EQ(ids5.size(), 64u);
     for (int j = 0; j < 64; ++j) EXPECT_EQ(ids5[static_cast<size_t>(j)], j == 1 ? 1 : 0) << j;
     EXPECT_EQ(prefs.getString("ids0"), tavelle::OwnershipList::empty());
-    EXPECT_EQ(std::count(prefs.getString("ids0").begin(), prefs.getString("ids0").end(), ','), 63);
+    const std::string ids0 = prefs.getString("ids0");
+    EXPECT_EQ(std::count(ids0.begin(), ids0.end(), ','), 63);
     EXPECT_TRUE(prefs.hasKey("ids37"));
     EXPECT_FALSE(prefs.hasKey("ids38"));
 }
