@@ -80,6 +80,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         if (aside.empty()) {
             log("prefs: " + path + " cannot be used (" + error.reason + ") and cannot be moved aside (" + moveError +
                 "); keeping preferences in memory only");
+            error.reason.clear();  // said already
         } else {
             log("prefs: " + path + " cannot be used (" + error.reason + "); moved it to " + aside +
                 " and starting with an empty store");
@@ -87,7 +88,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         }
     }
     if (!db) {
-        if (error.reason.size()) log("prefs: cannot open " + path + " (" + error.reason + "); keeping preferences in memory only");
+        if (!error.reason.empty()) log("prefs: cannot open " + path + " (" + error.reason + "); keeping preferences in memory only");
         store->path_.clear();
         return store;
     }
