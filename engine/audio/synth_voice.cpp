@@ -178,19 +178,25 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
     // in between: smooth, and far cheaper than an exp() per sample.
     constexpr size_t kEnvelopeStep = 16;
     double envFrom = 0.0, envTo = env.at(0.0);
+    constexpr size_t kPitchStep = 4;
+    double freq = base, dt = base / kRate;
 
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kRate;
 
-        // Pitch: slide (linear in semitones) plus vibrato that eases in after its delay.
-        double semis = 0.0;
-        if (layer.slideTime > 0.0) semis += layer.slideSemitones * std::min(1.0, t / layer.slideTime);
-        if (layer.vibratoDepth > 0.0 && t > layer.vibratoDelay) {
-            double since = t - layer.vibratoDelay;
-            semis += layer.vibratoDepth * std::min(1.0, since / 0.2) * std::sin(2 * kPi * layer.vibratoRate * since);
+        // Pitch: slide (linear in semitones) plus vibrato that eases in after
+        // its delay, updated every few samples (the phase stays continuous).
+        if (i % kPitchStep == 0) {
+            double semis = 0.0;
+            if (layer.slideTime > 0.0) semis += layer.slideSemitones * std::min(1.0, t / layer.slideTime);
+            if (layer.vibratoDepth > 0.0 && t > layer.vibratoDelay) {
+                double since = t - layer.vibratoDelay;
+                double cycle = layer.vibratoRate * since;
+                semis += layer.vibratoDepth * std::min(1.0, since / 0.2) * sine01(cycle - std::floor(cycle));
+            }
+            freq = semis == 0.0 ? base : base * std::exp2(semis / 12.0);
+            dt = freq / kRate;
         }
-        double freq = semis == 0.0 ? base : base * std::exp2(semis / 12.0);
-        double dt = freq / kRate;
 
         double s = 0.0;
         switch (layer.wave) {
@@ -248,8 +254,10 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
         }
         double amp = req.constant ? 1.0
                                   : envFrom + (envTo - envFrom) * static_cast<double>(i % kEnvelopeStep) / kEnvelopeStep;
-        if (layer.tremolo.depth > 0.0)
-            amp *= 1.0 - layer.tremolo.depth * (0.5 - 0.5 * std::cos(2 * kPi * layer.tremolo.rate * t));
+        if (layer.tremolo.depth > 0.0) {
+            double cycle = layer.tremolo.rate * t + 0.25;  // sin at a quarter cycle on = cos
+            amp *= 1.0 - layer.tremolo.depth * (0.5 - 0.5 * sine01(cycle - std::floor(cycle)));
+        }
         out[i] = static_cast<float>(s * amp);
     }
 }
