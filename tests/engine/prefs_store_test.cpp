@@ -274,6 +274,31 @@ TEST(PrefStore, UnreadableFileIsMovedAside) {
     EXPECT_EXIT(openAsPlayer(), ::testing::ExitedWithCode(0), "prefs.db cannot be used .*moved it to .*prefs.db.broken-T");
 }
 
+// A broken file in a folder the game may not change: nothing can be moved
+// or created, so the game runs on memory. As root, again from a child that
+// has become "nobody".
+TEST(PrefStore, BrokenFileThatCannotBeMovedLeavesMemoryOnly) {
+    prefs_test::TempDir dir;
+    const std::string folder = dir.file("locked");
+    const std::string path = folder + "/prefs.db";
+    fs::create_directories(folder);
+    writeFile(path, "junk");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const bool root = geteuid() == 0;
+    auto openAsPlayer = [&] {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        auto store = PrefStore::open(path, fixedStamp("T"));
+        store->setInt("still works", 1);
+        bool ok = !store->onDisk() && store->getInt("still works") == 1 && store->flush();
+        store.reset();
+        _exit(ok && fs::exists(path) ? 0 : 1);
+    };
+    EXPECT_EXIT(openAsPlayer(), ::testing::ExitedWithCode(0),
+                "prefs.db cannot be used .* and cannot be moved aside .*memory only");
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
 // A second broken file on the same stamp does not overwrite the first.
 TEST(PrefStore, BrokenFileNamesNeverCollide) {
     prefs_test::TempDir dir;
