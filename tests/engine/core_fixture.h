@@ -23,9 +23,12 @@ struct CoreEngine {
     std::filesystem::path dataDir;
     std::unique_ptr<engine::Engine> engine;
 
-    explicit CoreEngine(const std::string& tag = "core") : dataDir(makeTempDir(tag)) {
+    // `dataRoot` "" gives a fresh temporary data folder; tests that need the
+    // shipped data pass its folder.
+    explicit CoreEngine(const std::string& tag = "core", const std::string& dataRoot = "")
+        : dataDir(makeTempDir(tag)) {
         engine::EngineConfig cfg;
-        cfg.dataRoot = dataDir.string();
+        cfg.dataRoot = dataRoot.empty() ? dataDir.string() : dataRoot;
         cfg.headless = true;
         cfg.openWindow = false;
         cfg.prefsInMemory = true;
