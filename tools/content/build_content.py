@@ -525,7 +525,7 @@ def build(repo):
                         "chapter": chapter_of[introduced[p["name"]]]["number"],
                         "firstOrderStep": first_order.get(p["name"]),
                         "recipePrice": 0 if p["known"] else recipe_card_price(costs[p["name"]], first)})
-    pies = [{"name": k, "vegetables": v, "ingredients": ["Veg%sEmpty" % x for x in v],
+    pies = [{"name": k, "vegetables": v, "ingredients": [C.pie_ingredient(x) for x in v],
              "knownAtStart": True} for k, v in C.PIES.items()]
     write_json(os.path.join(content, "recipes.json"),
                {"potions": recipes, "pies": pies,
@@ -565,7 +565,7 @@ def build(repo):
     residents = {}
     for r, spec in C.RESIDENTS.items():
         mine = sorted([cv for cv in rconvs if cv["who"] == r], key=lambda x: x["n"])
-        residents[r] = {"category": spec["category"], "limit": len(mine),
+        residents[r] = {"category": spec["category"], "limit": len(mine), "availableFromStep": spec["available"],
                         "requests": {str(cv["n"]): spec["give"].get(cv["n"] + 1) for cv in mine if cv["request"]},
                         "finalGift": spec["final"],
                         "moods": [m for m in C.MOOD_NAMES if m.startswith(r)]}

@@ -53,6 +53,18 @@ PIES = {
     "witchCabbage": ["BrusselsSprouts", "Cauliflower", "Saffron", "Artichoke"],
 }
 
+# Pie vegetables as the potions book lists them: greenhouse vegetables by their recipe
+# spelling (the book reads "VegBrusselsSproutsEmpty" from "brusselsSprouts"), the four
+# spices of the pie game by their garden identifiers, so the book shows real stock.
+PIE_SPICES = {"Basil": "basil", "Dill": "dill", "BlackPepper": "blackPepper", "Saffron": "saffron"}
+
+
+def pie_ingredient(veg_type):
+    if veg_type in PIE_SPICES:
+        return PIE_SPICES[veg_type]
+    return recipe_spelling(veg_type[:1].lower() + veg_type[1:])
+
+
 ALBUM = {"Tuk-tuk": 3, "Mel": 8, "PumpkinTom": 13, "Pollok": 28, "Krasnulya": 52, "Safo": 63,
          "Mira": 83, "Martina": 98, "Gribochkin": 132, "Kartulya": 137, "AstrologLilly": 152,
          "Amona": 178, "Kalisa": 230, "MrToad": 235, "Meri": 240, "Olli": 257, "FairyUna": 262,
@@ -87,23 +99,24 @@ GIFT_DESCRIPTIONS = ["GiftWaitingKitchen", "GiftWaitingShop", "GiftWaitingStore"
                      "GiftWaitingGarden", "GiftWaitingGardenAndTree", "GiftWaitingKitchenDoubleBoiler",
                      "ItsCristal"]
 
-# Residents: furnishing category, what the give button accepts (key = name + conversation
+# Residents: the earliest story step at which a player can usually afford them (crystals from
+# visitors' gifts), furnishing category, what the give button accepts (key = name + conversation
 # number at the time of giving = pending request's conversation + 1), and the final gift rule.
 RESIDENTS = {
-    "MysteriousBoy": {"category": "ids2", "give": {2: "UniversalCompass", 3: "EternalFlame", 4: "PotionOfFatigue"},
+    "MysteriousBoy": {"available": 40, "category": "ids2", "give": {2: "UniversalCompass", 3: "EternalFlame", 4: "PotionOfFatigue"},
                       "final": "last"},
-    "Magictoad": {"category": "ids4", "give": {}, "final": 4},
-    "Capella": {"category": "ids12", "give": {4: "SpaceTrip"}, "final": "last"},
-    "Rarashek": {"category": "ids13", "give": {2: "PotionOfRepair", 3: "HeavenlyFlame", 4: "PotionOfHeat"},
+    "Magictoad": {"available": 25, "category": "ids4", "give": {}, "final": 4},
+    "Capella": {"available": 50, "category": "ids12", "give": {4: "SpaceTrip"}, "final": "last"},
+    "Rarashek": {"available": 45, "category": "ids13", "give": {2: "PotionOfRepair", 3: "HeavenlyFlame", 4: "PotionOfHeat"},
                  "final": "last"},
-    "Ghost": {"category": "ids14", "give": {}, "final": 4},
-    "TalkingTubers": {"category": "ids16", "give": {5: "coins 1200"}, "final": "broom"},
-    "Spiders": {"category": "ids17", "give": {2: "RumblingInTheStomach", 3: "MagicThread", 4: "FlightPotion"},
+    "Ghost": {"available": 20, "category": "ids14", "give": {}, "final": 4},
+    "TalkingTubers": {"available": 30, "category": "ids16", "give": {5: "coins 1200"}, "final": "broom"},
+    "Spiders": {"available": 40, "category": "ids17", "give": {2: "RumblingInTheStomach", 3: "MagicThread", 4: "FlightPotion"},
                 "final": "last"},
-    "Annoyedjacques": {"category": "ids27", "give": {2: "PerfectPurity", 3: "EverythingInItsPlace",
+    "Annoyedjacques": {"available": 40, "category": "ids27", "give": {2: "PerfectPurity", 3: "EverythingInItsPlace",
                                                      4: "PotionForInsomnia"}, "final": "last"},
-    "Pumpkin": {"category": "ids28", "give": {}, "final": 4},
-    "Buk": {"category": "ids29", "give": {4: "PotionOfHeat"}, "final": "last"},
+    "Pumpkin": {"available": 30, "category": "ids28", "give": {}, "final": 4},
+    "Buk": {"available": 20, "category": "ids29", "give": {4: "PotionOfHeat"}, "final": "last"},
 }
 
 # Mood names in the order the residents' panel tries them, with their display-name key.
