@@ -132,10 +132,7 @@ PhysicsSystem::BodyRecord* PhysicsSystem::bodyFor(GameObject* object, Rigidbody2
         found->rigidbody.reset(rb);
         found->massDirty = true;
     }
-    if (rb) {
-        rb->body_ = found->body;
-        rb->applyPending();
-    }
+    if (rb) rb->body_ = found->body;
     return found;
 }
 
@@ -197,6 +194,10 @@ void PhysicsSystem::sync(float dt) {
     for (auto& rec : colliders_) updateFixture(*rec);
     for (auto& b : bodies_)
         if (b->massDirty) updateMass(*b);
+    // Velocities, forces and impulses given before the body existed (or
+    // before its mass was known) act now.
+    for (auto& b : bodies_)
+        if (Rigidbody2D* rb = b->rigidbody.get()) rb->applyPending();
 }
 
 void PhysicsSystem::updateBody(BodyRecord& b, float dt) {
