@@ -13,7 +13,9 @@ import json
 import os
 import re
 import sys
+import tempfile
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
 import catalogue as C  # noqa: E402
 
@@ -502,10 +504,6 @@ def check(data, require_all, rep):
             if len(moods) > 1:
                 rep.error("%s line %d exists with several moods (%s); only the first is ever shown"
                           % (where, n, ", ".join(moods)))
-            own = [m for m in moods if m.startswith(r)]
-            if r in C.RESIDENTS and not any(m.startswith(r) or m.startswith("Tavelle") for m in C.MOOD_NAMES if m in moods) \
-                    and not own:
-                pass
     for r, spec in C.RESIDENTS.items():
         d = res.get(r, {})
         convs = sorted({c for (rr, c, kind) in res_lines if rr == r and kind == "talk"})
@@ -591,6 +589,36 @@ def check(data, require_all, rep):
             rep.error("en_US: album text %r needs a ':' between its label and its text" % k)
 
 
+def check_generated(data, rep):
+    """The generated files must be what the sources in tools/content produce."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    repo = os.path.dirname(here)
+    if os.path.realpath(os.path.join(repo, "data")) != os.path.realpath(data):
+        return
+    try:
+        import build_content
+    except ImportError:
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        try:
+            build_content.build(tmp)
+        except build_content.SourceError as e:
+            rep.error("tools/content sources do not build: %s" % e)
+            return
+        for root, _, files in os.walk(os.path.join(tmp, "data")):
+            for f in files:
+                new = os.path.join(root, f)
+                rel = os.path.relpath(new, tmp)
+                try:
+                    with open(os.path.join(repo, rel), "rb") as a, open(new, "rb") as b:
+                        same = a.read() == b.read()
+                except FileNotFoundError:
+                    same = False
+                if not same:
+                    rep.error("%s differs from what tools/content/build_content.py makes of the sources "
+                              "(edit the sources and rebuild, never the generated file)" % rel)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--data", required=True, help="the game's data folder")
@@ -600,6 +628,7 @@ def main():
     args = ap.parse_args()
     rep = Report()
     check(args.data, args.require_all_languages, rep)
+    check_generated(args.data, rep)
     if not args.quiet:
         for w in rep.warnings:
             print("warning: " + w)
