@@ -45,8 +45,11 @@ def load_json(path, rep):
 
 # ------------------------------------------------------------------ language files
 
-def load_language(folder, rep, lang):
-    """Returns (all keys of the folder -> text, content-area keys -> area)."""
+def load_language(folder, rep, lang, require_all=True):
+    """Returns (all keys of the folder -> text, content-area keys -> area).
+
+    A content file that is not there yet (a translation in progress) is an
+    error only with require_all."""
     texts, area_of = {}, {}
     if not os.path.isdir(folder):
         return None, None
@@ -76,7 +79,8 @@ def load_language(folder, rep, lang):
             area_of[k] = area
     for area in C.CONTENT_FILES:
         if area + ".json" not in files:
-            rep.error("%s: content file %s.json is missing" % (lang, area))
+            (rep.error if require_all else rep.warn)(
+                "%s: content file %s.json is missing (not yet translated)" % (lang, area))
     return texts, area_of
 
 
@@ -569,9 +573,13 @@ def check(data, require_all, rep):
         if lang not in present:
             (rep.error if require_all else rep.warn)("Localization/%s: language folder missing" % lang)
             continue
-        texts, area = load_language(os.path.join(loc_root, lang), rep, lang)
+        texts, area = load_language(os.path.join(loc_root, lang), rep, lang, require_all)
         mine = {k for k, a in area.items() if a in C.CONTENT_FILES}
-        missing = sorted(content_keys - mine)
+        # Keys are compared file by file for the files this language has; a
+        # file still to be translated is reported above.
+        have_areas = {a for a in area.values()}
+        expected = content_keys if require_all else {k for k in content_keys if en_area[k] in have_areas}
+        missing = sorted(expected - mine)
         extra = sorted(mine - content_keys)
         for k in missing[:25]:
             rep.error("%s: key %r (%s.json in en_US) is missing" % (lang, k, en_area[k]))
