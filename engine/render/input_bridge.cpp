@@ -1,0 +1,57 @@
+#include "engine/render/input_bridge.h"
+
+#include "engine/app/engine.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+
+GameObject* RenderUiHitTester::hitTest(glm::vec2 screen) const {
+    auto hits = rs_.hitTestUi(screen);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::optional<ScreenRect> RenderUiHitTester::screenRect(const GameObject& element) const {
+    auto r = rs_.screenRect(element);
+    if (!r) return std::nullopt;
+    return ScreenRect{{r->x, r->y}, {r->x + r->z, r->y + r->w}};
+}
+
+void RenderUiHitTester::setPressed(GameObject& element, bool pressed) {
+    for (Button* b : element.getComponents<Button>()) b->setPressed(pressed);
+}
+
+void RenderUiHitTester::click(GameObject& element) {
+    for (Button* b : element.getComponents<Button>()) b->press();
+}
+
+namespace {
+
+CameraView viewOf(RenderSystem& rs) {
+    CameraView v;
+    if (Camera* c = Camera::main(rs.engine().world())) v = c->view();
+    v.screen = glm::vec2(rs.outputSize());
+    return v;
+}
+
+}  // namespace
+
+glm::vec3 CameraScreenMapping::screenToWorld(glm::vec2 screen) const {
+    const glm::vec2 w = viewOf(rs_).screenToWorld(screen * rs_.pixelRatio());
+    return {w.x, w.y, 0.f};
+}
+
+glm::vec2 CameraScreenMapping::worldToScreen(glm::vec3 world) const {
+    return viewOf(rs_).worldToScreen({world.x, world.y}) / rs_.pixelRatio();
+}
+
+void connectInput(RenderSystem& rs) {
+    if (auto* input = rs.engine().system<InputSystem>()) {
+        input->setUiHitTester(std::make_shared<RenderUiHitTester>(rs));
+        input->setScreenMapping(std::make_shared<CameraScreenMapping>(rs));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/render/render_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/app/engine.h"
+#include "engine/app/install_systems.h"
+#include "engine/art/raster_cache.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/input_bridge.h"
+#include "engine/render/renderable.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/render/sprite_store.h"
+#include "engine/render/writable_texture.h"
+#include "engine/text/font_catalog.h"
+#include "engine/text/text_cache.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_pass.h"
+
+namespace engine {
+
+ENGINE_SYSTEM(900, "render", [](Engine& e) { e.addSystem(std::make_unique<RenderSystem>(e)); })
+
+glm::u8vec4 toColor8(const glm::vec4& c) {
+    auto b = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
+    : engine_(engine), renderer_(std::move(renderer)) {
+    const EngineConfig& cfg = engine.config();
+    if (!cfg.lang.empty()) language_ = cfg.lang;
+    if (!renderer_) {
+        if (!cfg.headless && SDL_WasInit(SDL_INIT_VIDEO)) {
+            window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
+                                       cfg.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window_) log(std::string("render: cannot open a window: ") + SDL_GetError());
+            else renderer_ = SdlRenderer::forWindow(window_, true);
+        }
+        if (!renderer_) {
+            renderer_ = SdlRenderer::offscreen(std::max(1, cfg.width), std::max(1, cfg.height));
+            offscreen_ = true;
+        }
+    }
+    fonts_ = std::make_unique<FontCatalog>();
+    fonts_->load(engine.data());
+    text_ = std::make_unique<TextCache>(*renderer_, *fonts_);
+    sprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(), RasterCache(RasterCache::defaultDir()));
+    connectInput(*this);
+    engine.scenes().addLoadedListener([this](const std::string&) { sceneLoaded(); });
+    engine.addObjectAnnotator([this](const GameObject& o) -> std::string {
+        auto r = screenRect(o);
+        if (!r) return "";
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "rect=(%.0f,%.0f %.0fx%.0f)", r->x, r->y, r->z, r->w);
+        return buf;
+    });
+}
+
+RenderSystem::~RenderSystem() {
+    text_.reset();
+    sprites_.reset();
+    fonts_.reset();
+    if (renderer_) WritableTexture::forgetRenderer(*renderer_);
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+glm::ivec2 RenderSystem::outputSize() const { return renderer_->outputSize(); }
+
+float RenderSystem::pixelRatio() const {
+    if (!window_) return 1.f;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 ? static_cast<float>(outputSize().x) / static_cast<float>(w) : 1.f;
+}
+
+void RenderSystem::setLanguage(std::string code) {
+    if (code == language_) return;
+    language_ = std::move(code);
+    forceRedraw_ = true;
+}
+
+int RenderSystem::sortingLayerIndex(const std::string& name) {
+    if (name.empty()) return 1;
+    for (size_t i = 0; i < layers_.size(); ++i)
+        if (layers_[i] == name) return static_cast<int>(i);
+    if (warnedLayers_.insert(name).second) log("render: unknown sorting layer \"" + name + "\", using Default");
+    return 1;
+}
+
+void RenderSystem::handleEvent(const SDL_Event& ev) {
+    if (ev.type == SDL_WINDOWEVENT) {
+        forceRedraw_ = true;
+    } else if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F12 && !ev.key.repeat) {
+        screenshotRequested_ = true;
+        forceRedraw_ = true;
+    } else if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) {
+        resetGraphics();
+    }
+}
+
+void RenderSystem::resetGraphics() {
+    sprites_->releaseTextures();
+    text_->clear();
+    WritableTexture::forgetRenderer(*renderer_);
+    forceRedraw_ = true;
+}
+
+void RenderSystem::sceneLoaded() {
+    bool landscape = false;
+    for (Canvas* c : engine_.world().findComponents<Canvas>()) landscape = landscape || c->landscape;
+    wantLandscape_ = landscape;
+    applyOrientation();
+    // Rasterize everything the new scene names at once, on several threads.
+    std::vector<std::string> names;
+    engine_.world().forEachObject([&](GameObject& o) {
+        for (auto& c : o.components())
+            if (auto* u = dynamic_cast<SpriteUser*>(c.get())) u->listSprites(names);
+    });
+    const glm::vec2 out(outputSize());
+    sprites_->setScale(canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
+    sprites_->preload(names);
+    forceRedraw_ = true;
+}
+
+void RenderSystem::applyOrientation() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, wantLandscape_ ? "LandscapeLeft LandscapeRight" : "Portrait");
+    const glm::ivec2 out = outputSize();
+    const bool isLandscape = out.x > out.y;
+    if (isLandscape == wantLandscape_ || out.x == out.y) return;
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_SetWindowSize(window_, h, w);
+    } else if (auto* sdl = dynamic_cast<SdlRenderer*>(renderer_.get()); sdl && offscreen_) {
+        resetGraphics();
+        sdl->resizeOffscreen(out.y, out.x);
+    }
+}
+
+void RenderSystem::buildFrame() {
+    list_.clear();
+    hits_.clear();
+    World& world = engine_.world();
+    const glm::vec2 out(outputSize());
+    sprites_->setScale(canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
+    if (Camera* cam = Camera::main(world)) {
+        CameraView view = cam->view();
+        view.screen = out;
+        WorldDrawContext ctx{*this, list_, view};
+        for (WorldRenderable* r : world.findComponents<WorldRenderable>()) {
+            auto* c = dynamic_cast<Component*>(r);
+            if (c && c->enabled()) r->drawWorld(ctx);
+        }
+    }
+    drawInterface(*this, world, list_);
+    list_.sort();
+}
+
+void RenderSystem::drawFrame(bool force) {
+    buildFrame();
+    const glm::ivec2 out = outputSize();
+    uint64_t sig = list_.signature() ^ (static_cast<uint64_t>(out.x) << 32 | static_cast<uint32_t>(out.y));
+    const bool changed = force || forceRedraw_ || sig != lastSignature_ || out != lastOutput_;
+    changedLastFrame_ = changed;
+    if (changed) {
+        glm::vec4 bg{0.11f, 0.09f, 0.14f, 1.f};
+        if (Camera* cam = Camera::main(engine_.world())) bg = cam->backgroundColor;
+        renderer_->clear(bg);
+        renderer_->resetStats();
+        list_.submit(*renderer_);
+        lastDrawCalls_ = renderer_->drawCalls();
+        if (screenshotRequested_) {
+            screenshotRequested_ = false;
+            Bitmap shot;
+            const std::string path =
+                engine_.config().outDir + "/screenshot-" + std::to_string(++screenshotCounter_) + ".png";
+            std::string err;
+            if (renderer_->readPixels(shot) && savePng(shot, path, &err)) log("render: screenshot " + path);
+            else log("render: screenshot failed: " + err);
+        }
+        renderer_->present();
+        ++framesDrawn_;
+        lastSignature_ = sig;
+        lastOutput_ = out;
+        forceRedraw_ = false;
+    }
+    text_->endFrame();
+}
+
+void RenderSystem::render() { drawFrame(false); }
+
+bool RenderSystem::saveScreenshot(const std::string& path) {
+    drawFrame(true);
+    Bitmap shot;
+    if (!renderer_->readPixels(shot)) {
+        log("render: cannot read the frame's pixels for " + path);
+        return false;
+    }
+    std::string err;
+    if (!savePng(shot, path, &err)) {
+        log("render: cannot write " + path + ": " + err);
+        return false;
+    }
+    return true;
+}
+
+std::vector<GameObject*> RenderSystem::hitTestUi(const glm::vec2& windowPoint) const {
+    const glm::vec2 p = windowPoint * pixelRatio();
+    std::vector<GameObject*> out;
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+        if (!it->object || !it->object->activeInHierarchy()) continue;
+        if (it->clip) {
+            const ClipRect& c = *it->clip;
+            if (p.x < c.x || p.y < c.y || p.x > c.x + c.w || p.y > c.y + c.h) continue;
+        }
+        // Inside the (convex) quad when on the same side of all four edges.
+        int pos = 0, neg = 0;
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 a = it->corners[i], b = it->corners[(i + 1) % 4];
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            if (cross > 0) ++pos;
+            else if (cross < 0) ++neg;
+        }
+        if (pos == 0 || neg == 0)
+            if (std::find(out.begin(), out.end(), it->object) == out.end()) out.push_back(it->object);
+    }
+    return out;
+}
+
+std::optional<glm::vec4> RenderSystem::screenRect(const GameObject& o) const {
+    const float ratio = pixelRatio();
+    if (auto* rt = o.getComponent<RectTransform>(); rt && rt->laidOut()) return rt->screenBounds() / ratio;
+    bool any = false;
+    glm::vec2 lo(0.f), hi(0.f);
+    const auto& verts = list_.vertices();
+    for (const DrawItem& it : list_.items()) {
+        if (it.source != &o) continue;
+        for (uint32_t i = 0; i < it.vertexCount; ++i) {
+            const glm::vec2 p = verts[it.firstVertex + i].position;
+            if (!any) lo = hi = p;
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    return glm::vec4(lo, hi - lo) / ratio;
+}
+
+bool RenderSystem::isDrawn(const GameObject& o) const {
+    if (!o.activeInHierarchy()) return false;
+    const glm::vec2 out(outputSize());
+    const auto& verts = list_.vertices();
+    for (const DrawItem& it : list_.items()) {
+        if (!it.source || (it.source != &o && !it.source->isChildOf(&o))) continue;
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        bool visibleAlpha = false;
+        for (uint32_t i = 0; i < it.vertexCount; ++i) {
+            const Vertex& v = verts[it.firstVertex + i];
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            visibleAlpha = visibleAlpha || v.color.a > 0;
+        }
+        if (!visibleAlpha) continue;
+        glm::vec2 clo(0.f), chi = out;
+        if (it.clip >= 0) {
+            const ClipRect& c = list_.clips()[static_cast<size_t>(it.clip)];
+            clo = glm::max(clo, glm::vec2(c.x, c.y));
+            chi = glm::min(chi, glm::vec2(c.x + c.w, c.y + c.h));
+        }
+        if (hi.x > clo.x && hi.y > clo.y && lo.x < chi.x && lo.y < chi.y) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

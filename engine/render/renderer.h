@@ -1,0 +1,61 @@
+#pragma once
+// The drawing back end. Everything on screen is textured triangles; the
+// render system builds them and hands them over in batches. SdlRenderer
+// draws through SDL_Renderer; NullRenderer draws nothing (it measures the
+// engine's own cost and runs tests without pixels).
+#include <cstdint>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/art/bitmap.h"
+
+namespace engine {
+
+// Same layout as SDL_Vertex: position in output pixels, colour, texture coordinate.
+struct Vertex {
+    glm::vec2 position;
+    glm::u8vec4 color;
+    glm::vec2 uv;
+};
+
+using TextureId = uint32_t;  // 0 = none (untextured, solid colour)
+
+enum class FilterMode { Nearest, Linear };
+
+struct ClipRect {
+    int x = 0, y = 0, w = 0, h = 0;  // output pixels
+    bool operator==(const ClipRect&) const = default;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Size of the drawing surface in pixels (high-DPI: real pixels).
+    virtual glm::ivec2 outputSize() const = 0;
+    // Creates a texture from straight-alpha RGBA pixels (may be null: transparent).
+    virtual TextureId createTexture(int width, int height, const uint8_t* rgba,
+                                    FilterMode filter = FilterMode::Linear) = 0;
+    virtual void updateTexture(TextureId id, const uint8_t* rgba) = 0;
+    virtual void setFilter(TextureId id, FilterMode filter) = 0;
+    virtual void destroyTexture(TextureId id) = 0;
+    virtual glm::ivec2 textureSize(TextureId id) const = 0;
+
+    virtual void clear(const glm::vec4& color) = 0;
+    virtual void setClip(const std::optional<ClipRect>& clip) = 0;
+    // Indices point into `vertices`.
+    virtual void drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) = 0;
+    virtual void present() = 0;
+    // The current frame's pixels (screenshots); false when not possible.
+    virtual bool readPixels(Bitmap& out) = 0;
+
+    // Draw calls issued since the last resetStats (batching checks, benchmarks).
+    int drawCalls() const { return drawCalls_; }
+    void resetStats() { drawCalls_ = 0; }
+
+protected:
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

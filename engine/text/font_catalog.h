@@ -1,0 +1,65 @@
+#pragma once
+// The fonts of the data folder and the font chain of each language, read
+// from Fonts/fonts.json:
+//
+//   { "fonts":  { "Roman": "Comfortaa-Bold.ttf", "Arial": "DejaVuSans.ttf", ... },
+//     "chains": { "default": ["DejaVuSans.ttf", "DroidSansFallbackFull.ttf"],
+//                 "ja": ["DroidSansFallbackFull.ttf", "DejaVuSans.ttf"], ... },
+//     "default": "Roman" }
+//
+// A label's chain is its own font's file followed by its language's chain
+// ("default" when the language has none). Language codes match by their
+// first part ("pt_BR" uses "pt"). Font files are read once into memory and
+// opened per pixel size on first use. Unknown font names are logged once
+// and use the default font.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class DataFolder;
+
+class FontCatalog {
+public:
+    FontCatalog();
+    ~FontCatalog();
+    FontCatalog(const FontCatalog&) = delete;
+    FontCatalog& operator=(const FontCatalog&) = delete;
+
+    // Reads Fonts/fonts.json; without it, the fonts present are used with built-in chains.
+    void load(const DataFolder& data);
+    bool ready() const { return ttfReady_; }
+
+    // File names of the chain for `fontName` in `lang`.
+    std::vector<std::string> chainFiles(std::string_view fontName, std::string_view lang);
+    // The opened fonts of a chain at `pixelSize` (outline 0 = plain).
+    // Fonts that fail to open are left out (and logged once).
+    std::vector<TTF_Font*> chain(std::string_view fontName, std::string_view lang, int pixelSize,
+                                 int outline = 0);
+    TTF_Font* open(const std::string& file, int pixelSize, int outline = 0);
+    // Whether `file` has a glyph for `c` (cached per file).
+    bool hasGlyph(const std::string& file, char32_t c);
+    std::vector<std::string> fontNames() const;
+    const std::string& defaultFont() const { return defaultFont_; }
+
+private:
+    struct FontFile;
+    FontFile* file(const std::string& name);
+    std::string resolveFile(std::string_view fontName);
+
+    const DataFolder* data_ = nullptr;
+    bool ttfReady_ = false;
+    std::string defaultFont_ = "Roman";
+    std::map<std::string, std::string, std::less<>> fonts_;                 // asset name -> file
+    std::map<std::string, std::vector<std::string>, std::less<>> chains_;  // lang -> files
+    std::map<std::string, std::unique_ptr<FontFile>, std::less<>> files_;
+    std::set<std::string, std::less<>> warned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_store.h"
+#include "engine/render/writable_texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image_geometry.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text_label.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Image, "Image")
+
+void Image::listSprites(std::vector<std::string>& out) const {
+    if (!sprite.empty()) out.push_back(sprite);
+}
+
+void Image::setNativeSize() {
+    if (sprite.empty()) return;
+    Engine* e = engine();
+    RenderSystem* rs = e ? e->system<RenderSystem>() : nullptr;
+    auto* rt = getComponent<RectTransform>();
+    if (!rs || !rt) return;
+    rt->sizeDelta = rs->sprites().get(sprite, gameObject()->path()).size;
+}
+
+void drawUiPlaceholder(UiDrawContext& ctx, const UiRect& r, const std::string& name, const GameObject* source) {
+    emitUiQuad(ctx, ctx.rs.sprites().placeholderTexture(), r, {0.f, 0.f, 1.f, 1.f}, {255, 255, 255, 255}, source);
+    TextRequest req;
+    req.text = name;
+    req.font = "DejaVuSans-Bold";
+    req.lang = "en";
+    req.pixelSize = std::max(10, static_cast<int>(std::min(r.h * 0.22f, 28.f) * ctx.scale));
+    req.wrap = true;
+    req.boxWidth = r.w * ctx.scale;
+    req.boxHeight = r.h * ctx.scale;
+    req.align = {HAlign::Center, VAlign::Middle};
+    req.bestFit = true;
+    req.minSize = 8;
+    req.maxSize = req.pixelSize;
+    emitUiText(ctx, req, r, {0.15f, 0.f, 0.15f, 1.f}, {1.f, 1.f, 1.f, 1.f}, 0, source);
+}
+
+void Image::drawUi(UiDrawContext& ctx) {
+    if (auto* m = getComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) return;
+    const glm::vec4 c = color * tint_;
+    if (c.a <= 0.f) return;
+    const glm::u8vec4 col = toColor8(c);
+    UiRect r = ctx.rect.rect();
+    TextureId tex = 0;
+    glm::vec2 spriteSize{r.w, r.h};
+    glm::vec4 border{0.f};
+    const std::string& name = shownSprite();
+    if (texture_) {
+        tex = texture_->upload(ctx.rs.renderer());
+        spriteSize = {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+    } else if (!name.empty()) {
+        const Sprite& s = ctx.rs.sprites().get(name, gameObject()->path());
+        if (s.placeholder) {
+            drawUiPlaceholder(ctx, r, name, gameObject());
+            return;
+        }
+        tex = s.texture;
+        spriteSize = s.size;
+        border = s.border;
+    }
+    ImageMesh mesh;
+    if (type == "filled") {
+        const FillMethod m = fillMethod == "vertical" ? FillMethod::Vertical
+                             : fillMethod == "radial" || fillMethod == "radial360" ? FillMethod::Radial360
+                                                                                    : FillMethod::Horizontal;
+        mesh = filledMesh(r, m, fillAmount, fillOrigin, fillClockwise);
+    } else if (type == "sliced" && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0)) {
+        const glm::vec4 uvBorder{border.x / spriteSize.x, border.y / spriteSize.y, border.z / spriteSize.x,
+                                 border.w / spriteSize.y};
+        mesh = slicedMesh(r, border, uvBorder);
+    } else {
+        if (preserveAspect && spriteSize.x > 0 && spriteSize.y > 0 && r.w > 0 && r.h > 0) {
+            const float k = std::min(r.w / spriteSize.x, r.h / spriteSize.y);
+            const float w = spriteSize.x * k, h = spriteSize.y * k;
+            r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+        }
+        mesh.addQuad(r, {0.f, 0.f, 1.f, 1.f});
+    }
+    if (mesh.indices.empty()) return;
+    ctx.list.begin(ctx.key, tex, ctx.clip, gameObject());
+    for (const ImageVertex& v : mesh.vertices) ctx.list.addVertex({ctx.toScreen(v.pos), col, v.uv});
+    for (int i : mesh.indices) ctx.list.addIndex(static_cast<uint32_t>(i));
+    ctx.list.end();
+}
+
+}  // namespace engine
