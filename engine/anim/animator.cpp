@@ -15,6 +15,10 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPassesPerFrame = 100;
+// Frame times do not sum exactly (30 frames of 1/60 s fall just short of
+// 0.5 s), so times within this much count as reached. Both ends of a
+// frame's window move by it, so nothing fires twice.
+constexpr double kTimeSlack = 1e-6;
 
 std::string seconds(double s) {
     char buf[32];
@@ -169,7 +173,8 @@ void Animator::advance(double dt) {
 
     if (!clip_->loop) {
         if (from >= L && !inclusive) return;  // holding the last pose
-        const double to = std::min(L, from + d);
+        double to = std::min(L, from + d);
+        if (to + kTimeSlack >= L) to = L;
         time_ = to;
         applyPose(to);
         fireEvents(from, to, inclusive, gen);
@@ -179,8 +184,8 @@ void Animator::advance(double dt) {
     // Looping: walk pass by pass so every crossed event fires once per pass.
     double end = from + d;
     int wraps = 0;
-    while (end >= L && wraps < kMaxPassesPerFrame) {
-        end -= L;
+    while (end + kTimeSlack >= L && wraps < kMaxPassesPerFrame) {
+        end = std::max(0.0, end - L);
         ++wraps;
     }
     if (wraps == kMaxPassesPerFrame) end = std::fmod(end, L);
@@ -201,8 +206,8 @@ void Animator::fireEvents(double from, double to, bool includeFrom, uint64_t gen
     for (size_t i = 0; i < events.size(); ++i) {
         if (generation_ != generation || !clip_) return;  // an event switched state
         const double t = events[i].time;
-        if (t > to) break;
-        if (t < from || (t == from && !includeFrom)) continue;
+        if (t > to + kTimeSlack) break;
+        if (includeFrom ? t < from : t <= from + kTimeSlack) continue;
         fire(events[i], i);
     }
 }
