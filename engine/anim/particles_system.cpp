@@ -70,12 +70,13 @@ void ParticleSystem::spawnOne(Random& rng) {
 
 void ParticleSystem::simulate(double dtIn) {
     const float dt = static_cast<float>(std::max(0.0, dtIn * simulationSpeed));
-    // Age and move the living; the dead are removed in place.
+    // Age and move the living (exact for constant gravity, so the path does
+    // not depend on the frame rate); then remove the dead.
     const glm::vec3 g(gravity, 0.f);
     for (auto& p : particles_) {
         p.age += dt;
+        p.position += p.velocity * dt + 0.5f * g * dt * dt;
         p.velocity += g * dt;
-        p.position += p.velocity * dt;
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.age >= p.lifetime; }),
