@@ -60,11 +60,12 @@ PointerHit InputSystem::pick(glm::vec2 screen) const {
 }
 
 std::optional<glm::vec2> InputSystem::screenPointOf(const GameObject& o) const {
-    if (ui_)
-        if (auto rect = ui_->screenRect(o)) return rect->center();
+    // A world object is touched through its collider (its sprite may be larger).
     for (Collider2D* c : o.getComponents<Collider2D>())
         if (c->isActiveAndEnabled())
             return worldToScreen(glm::vec3(c->worldCenter(), o.transform().position().z));
+    if (ui_)
+        if (auto rect = ui_->screenRect(o)) return rect->center();
     return std::nullopt;
 }
 

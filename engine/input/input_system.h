@@ -43,7 +43,7 @@ public:
 
     // What a pointer at `screen` would hit now.
     PointerHit pick(glm::vec2 screen) const;
-    // The centre of an object's interface rectangle, else of its collider, on screen.
+    // The centre of an object's active collider, else of its interface rectangle, on screen.
     std::optional<glm::vec2> screenPointOf(const GameObject& o) const;
     glm::vec3 screenToWorld(glm::vec2 screen) const;
     glm::vec2 worldToScreen(glm::vec3 world) const;
