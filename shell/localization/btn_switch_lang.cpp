@@ -1,0 +1,46 @@
+#include "shell/localization/btn_switch_lang.h"
+
+#include "core/game.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "shell/localization/language_codes.h"
+#include "shell/volume_value.h"
+
+namespace tavelle {
+
+ENGINE_COMPONENT(BtnSwitchLang, "BtnSwitchLang")
+
+LocalizationManager* BtnSwitchLang::manager() {
+    if (!localizationManager) localizationManager.reset(LocalizationManager::Find(world()));
+    return localizationManager.get();
+}
+
+void BtnSwitchLang::awake() {
+    if (!LanguageCodes::IsKnown(gameObject()->name()))
+        engine::log("localization: language button \"" + gameObject()->path() + "\" is not named with a language code");
+    if (auto* button = getComponent<engine::Button>()) {
+        engine::Ref<BtnSwitchLang> self(this);
+        listener_ = button->addListener([self] {
+            if (BtnSwitchLang* b = self.get()) b->OnButtonClick();
+        });
+    }
+}
+
+void BtnSwitchLang::onDestroy() {
+    if (auto* button = getComponent<engine::Button>()) button->removeListener(listener_);
+}
+
+void BtnSwitchLang::onEnable() {
+    if (!Game::attached() || Game::prefs().getInt("TuterCheck") != 0) return;
+    if (LocalizationManager* m = manager()) m->CurrentLanguage("en_US");
+    else engine::log("localization: no LocalizationManager for \"" + gameObject()->path() + "\"");
+}
+
+void BtnSwitchLang::OnButtonClick() {
+    VolumeValue::PlaySFX("little_click");
+    if (LocalizationManager* m = manager()) m->CurrentLanguage(gameObject()->name());
+    else engine::log("localization: no LocalizationManager for \"" + gameObject()->path() + "\"");
+}
+
+}  // namespace tavelle

@@ -1,0 +1,31 @@
+#pragma once
+// The highlight frame of a language button (the button's first child): shown
+// when the button's code is the current language ("LangName", fallback
+// "en_US"). Pressing the button moves the highlight to it.
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+
+namespace tavelle {
+
+class LangsInfoLoader;
+
+class LangsFrameController : public engine::Component {
+public:
+    engine::Ref<LangsInfoLoader> loader;  // held, not used
+    std::vector<engine::Ref<engine::GameObject>> _frames;
+
+    static void describe(engine::TypeBuilder<LangsFrameController>& t);
+
+    void awake() override;
+    void onEnable() override;
+    void onDestroy() override;
+    // Bound to the button on the same object: hide every frame, show our own.
+    void Reload();
+
+private:
+    int listener_ = 0;
+};
+
+}  // namespace tavelle
