@@ -38,8 +38,11 @@ std::shared_ptr<const AnimationController> loadAnimationController(Engine* engin
     return readAnimationController(engine->data(), name);
 }
 
-void Animator::awake() {
-    if (ctl_ || controller.empty()) return;
+void Animator::awake() { load(); }
+
+void Animator::load() {
+    if (ctl_ || loadTried_ || controller.empty() || !gameObject()) return;
+    loadTried_ = true;
     auto ctl = loadAnimationController(engine(), controller);
     if (!ctl) {
         log("animator: " + gameObject()->path() + ": controller \"" + controller +
@@ -62,6 +65,8 @@ bool Animator::hasState(std::string_view state) const { return ctl_ && ctl_->fin
 
 bool Animator::play(std::string_view state, float normalizedTime) {
     const std::string where = gameObject() ? gameObject()->path() : std::string("?");
+    // Played by another component's awake before this one's: load now.
+    load();
     if (!ctl_) {
         log("animator: " + where + ": cannot play \"" + std::string(state) + "\": no controller");
         return false;

@@ -68,6 +68,7 @@ private:
         SpriteHandle sprite;
         bool warned = false;
     };
+    void load();
     void applyPose(double time);
     GameObject* resolve(size_t track);
     void fireEvents(double from, double to, bool includeFrom, uint64_t generation);
@@ -78,6 +79,7 @@ private:
     std::string state_;
     double time_ = 0.0;  // within the current pass
     int passes_ = 0;     // completed passes of a looping state
+    bool loadTried_ = false;
     bool startInclusive_ = true;  // events at the very start still to fire
     uint64_t generation_ = 0;     // bumped by play(): stops events of the old state
     std::vector<Binding> bindings_;
