@@ -103,6 +103,8 @@ void InputSystem::handleEvent(const SDL_Event& ev) {
                 windowSize_ = glm::vec2(ev.window.data1, ev.window.data2);
             break;
         case SDL_FINGERDOWN:
+            // Touch copies of mouse events (SDL_HINT_MOUSE_TOUCH_EVENTS) would double clicks.
+            if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
             if (fingerDown_) return;  // only the first finger is the pointer
             fingerDown_ = true;
             finger_ = ev.tfinger.fingerId;

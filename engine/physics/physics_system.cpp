@@ -111,8 +111,8 @@ void PhysicsSystem::fixedStep(double dt) {
 
 PhysicsSystem::BodyRecord* PhysicsSystem::bodyFor(GameObject* object, Rigidbody2D* rb) {
     BodyRecord* found = nullptr;
-    for (auto& b : bodies_)
-        if (b->object.get() == object) found = b.get();
+    if (auto it = byObject_.find(object); it != byObject_.end() && it->second->object.get() == object)
+        found = it->second;
     if (!found) {
         auto owned = std::make_unique<BodyRecord>();
         found = owned.get();
@@ -125,6 +125,7 @@ PhysicsSystem::BodyRecord* PhysicsSystem::bodyFor(GameObject* object, Rigidbody2
         def.angle = found->lastAngle * kPi / 180.f;
         def.userData.pointer = reinterpret_cast<uintptr_t>(found);
         found->body = world_->CreateBody(&def);
+        byObject_[object] = found;
         bodies_.push_back(std::move(owned));
     }
     if (found->rigidbody.get() != rb) {
@@ -186,6 +187,11 @@ void PhysicsSystem::sync(float dt) {
             }
         if (Rigidbody2D* rb = b->rigidbody.get()) rb->body_ = nullptr;
         world_->DestroyBody(b->body);
+        for (auto it = byObject_.begin(); it != byObject_.end(); ++it)
+            if (it->second == b.get()) {
+                byObject_.erase(it);
+                break;
+            }
         return true;
     });
 

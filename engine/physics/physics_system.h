@@ -138,6 +138,7 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // creation order
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::unordered_map<const Collider2D*, ColliderRecord*> byCollider_;
+    std::unordered_map<const GameObject*, BodyRecord*> byObject_;  // checked against the record's Ref
     std::map<PairKey, ContactInfo> contacts_;
     std::map<PairKey, glm::vec2> beginVelocity_;  // relative velocity when a contact began
     bool delivering_ = false;
