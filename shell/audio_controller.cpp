@@ -1,6 +1,7 @@
 #include "shell/audio_controller.h"
 
 #include "core/game.h"
+#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 
 namespace tavelle {
@@ -35,3 +36,6 @@ void AudioController::StopAmbient() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::AudioController, "AudioController")
+ENGINE_OPERATION(tavelle::AudioController, "SetAmbient", &tavelle::AudioController::SetAmbient)
+ENGINE_OPERATION(tavelle::AudioController, "PlayAmbient", &tavelle::AudioController::PlayAmbient)
+ENGINE_OPERATION(tavelle::AudioController, "StopAmbient", &tavelle::AudioController::StopAmbient)

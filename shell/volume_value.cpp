@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "engine/core/log.h"
+#include "engine/anim/operations.h"
 #include "shell/label_text.h"
 
 namespace tavelle {
@@ -183,3 +184,9 @@ void VolumeValue::PlaySFXLoopTime(const std::string& nameAudio, float time) {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::VolumeValue, "VolumeValue")
+ENGINE_OPERATION(tavelle::VolumeValue, "Minus", &tavelle::VolumeValue::Minus)
+ENGINE_OPERATION(tavelle::VolumeValue, "Pluse", &tavelle::VolumeValue::Pluse)
+ENGINE_OPERATION(tavelle::VolumeValue, "MinusSFX", &tavelle::VolumeValue::MinusSFX)
+ENGINE_OPERATION(tavelle::VolumeValue, "PluseSFX", &tavelle::VolumeValue::PluseSFX)
+ENGINE_OPERATION(tavelle::VolumeValue, "SetVolumeMusic", &tavelle::VolumeValue::SetVolumeMusic)
+ENGINE_OPERATION(tavelle::VolumeValue, "SetVolumeSFX", &tavelle::VolumeValue::SetVolumeSFX)

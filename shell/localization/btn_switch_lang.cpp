@@ -3,13 +3,14 @@
 #include "core/game.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
+#include "engine/anim/operations.h"
 #include "shell/localization/language_codes.h"
 #include "shell/volume_value.h"
 
 namespace tavelle {
 
 ENGINE_COMPONENT(BtnSwitchLang, "BtnSwitchLang")
+ENGINE_OPERATION(BtnSwitchLang, "OnButtonClick", &BtnSwitchLang::OnButtonClick)
 
 LocalizationManager* BtnSwitchLang::manager() {
     if (!localizationManager) localizationManager.reset(LocalizationManager::Find(world()));
@@ -19,16 +20,6 @@ LocalizationManager* BtnSwitchLang::manager() {
 void BtnSwitchLang::awake() {
     if (!LanguageCodes::IsKnown(gameObject()->name()))
         engine::log("localization: language button \"" + gameObject()->path() + "\" is not named with a language code");
-    if (auto* button = getComponent<engine::Button>()) {
-        engine::Ref<BtnSwitchLang> self(this);
-        listener_ = button->addListener([self] {
-            if (BtnSwitchLang* b = self.get()) b->OnButtonClick();
-        });
-    }
-}
-
-void BtnSwitchLang::onDestroy() {
-    if (auto* button = getComponent<engine::Button>()) button->removeListener(listener_);
 }
 
 void BtnSwitchLang::onEnable() {

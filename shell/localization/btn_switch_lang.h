@@ -3,6 +3,9 @@
 // language code it selects ("de_DE", "Ja_JP"...). Pressing it plays
 // "little_click" and switches the language. On a fresh game ("TuterCheck"
 // 0) the first time a language button shows, English is chosen.
+//
+//   { "type": "Button" }, { "type": "BtnSwitchLang" },
+//   { "type": "ClickBinding", "operation": "OnButtonClick" }
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 #include "shell/localization/localization_manager.h"
@@ -19,13 +22,11 @@ public:
 
     void awake() override;
     void onEnable() override;
-    void onDestroy() override;
-    // Bound to the button on the same object.
+    // Bound to the button in the scene (operation "OnButtonClick").
     void OnButtonClick();
 
 private:
     LocalizationManager* manager();
-    int listener_ = 0;
 };
 
 }  // namespace tavelle

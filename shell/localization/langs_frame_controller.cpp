@@ -1,28 +1,16 @@
 #include "shell/localization/langs_frame_controller.h"
 
 #include "core/game.h"
-#include "engine/ui/button.h"
+#include "engine/anim/operations.h"
 #include "shell/localization/langs_info_loader.h"
 
 namespace tavelle {
 
 ENGINE_COMPONENT(LangsFrameController, "LangsFrameController")
+ENGINE_OPERATION(LangsFrameController, "Reload", &LangsFrameController::Reload)
 
 void LangsFrameController::describe(engine::TypeBuilder<LangsFrameController>& t) {
     t.field("loader", &LangsFrameController::loader).field("_frames", &LangsFrameController::_frames);
-}
-
-void LangsFrameController::awake() {
-    if (auto* button = getComponent<engine::Button>()) {
-        engine::Ref<LangsFrameController> self(this);
-        listener_ = button->addListener([self] {
-            if (LangsFrameController* c = self.get()) c->Reload();
-        });
-    }
-}
-
-void LangsFrameController::onDestroy() {
-    if (auto* button = getComponent<engine::Button>()) button->removeListener(listener_);
 }
 
 void LangsFrameController::onEnable() {

@@ -18,14 +18,10 @@ public:
 
     static void describe(engine::TypeBuilder<LangsFrameController>& t);
 
-    void awake() override;
     void onEnable() override;
-    void onDestroy() override;
-    // Bound to the button on the same object: hide every frame, show our own.
+    // Bound to the button in the scene (operation "Reload"): hide every
+    // frame, show our own.
     void Reload();
-
-private:
-    int listener_ = 0;
 };
 
 }  // namespace tavelle

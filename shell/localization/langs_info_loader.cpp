@@ -1,8 +1,11 @@
 #include "shell/localization/langs_info_loader.h"
 
+#include "engine/anim/operations.h"
+
 namespace tavelle {
 
 ENGINE_COMPONENT(LangsInfoLoader, "LangsInfoLoader")
+ENGINE_OPERATION(LangsInfoLoader, "UpdateInfo", &LangsInfoLoader::UpdateInfo)
 
 namespace {
 void hideFrame(const engine::Ref<engine::GameObject>& button) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "shell/localization/language_codes.h"
@@ -17,6 +18,7 @@ constexpr float kAsianWorldTextFactor = (90.f * 0.03f) / (220.f * 0.015f);
 }  // namespace
 
 ENGINE_COMPONENT(LocalizedText, "LocalizedText")
+ENGINE_OPERATION(LocalizedText, "UpdateText", &LocalizedText::UpdateText)
 
 int LocalizedText::AsiaFontSize(int originalSize) {
     return static_cast<int>(static_cast<float>(originalSize) * kAsiaFontFactor);

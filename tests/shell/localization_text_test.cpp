@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/click_binding.h"
 #include "engine/ui/text_label.h"
 #include "localization_fixture.h"
 #include "shell/localization/btn_switch_lang.h"
@@ -147,6 +148,9 @@ struct LanguageScreen : Texts {
             b->addComponent<engine::Button>();
             b->addComponent<tavelle::BtnSwitchLang>();
             b->addComponent<tavelle::LangsFrameController>();
+            // The press is bound in the scene, as the language screen does it.
+            b->addComponent<engine::ClickBinding>()->operation = "OnButtonClick";
+            b->addComponent<engine::ClickBinding>()->operation = "Reload";
             loader->objs.emplace_back(b);
             buttons.push_back(b);
         }

@@ -1,0 +1,49 @@
+#include "shell/pool_objects.h"
+
+#include "shell/alert_tablo.h"
+#include "shell/audio_controller.h"
+#include "shell/load_scene_ui.h"
+#include "shell/scene_switcher.h"
+#include "shell/ui_buttons_controller.h"
+#include "shell/volume_value.h"
+
+namespace tavelle {
+
+void PoolObjects::describe(engine::TypeBuilder<PoolObjects>& t) {
+    t.field("_alertTablo", &PoolObjects::_alertTablo)
+        .field("_volumeValue", &PoolObjects::_volumeValue)
+        .field("_sceneSwitcher", &PoolObjects::_sceneSwitcher)
+        .field("_loadSceneUI", &PoolObjects::_loadSceneUI)
+        .field("_uiButton", &PoolObjects::_uiButton)
+        .field("_audioController", &PoolObjects::_audioController)
+        .field("_loadAllInfo", &PoolObjects::_loadAllInfo)
+        .field("_fastBook", &PoolObjects::_fastBook);
+}
+
+void PoolObjects::awake() {
+    // The order matters to nobody today but is kept fixed on purpose.
+    if (_alertTablo) alertTablo = _alertTablo;
+    if (_volumeValue) volumeValue = _volumeValue;
+    if (_sceneSwitcher) sceneSwitcher = _sceneSwitcher;
+    if (_loadSceneUI) loadSceneUI = _loadSceneUI;
+    if (_uiButton) uiButton = _uiButton;
+    if (_audioController) audioController = _audioController;
+    if (_loadAllInfo) loadAllInfo = _loadAllInfo;
+    if (_fastBook) fastBook = _fastBook;
+}
+
+void PoolObjects::ResetStatics() {
+    alertTablo = {};
+    volumeValue = {};
+    sceneSwitcher = {};
+    loadSceneUI = {};
+    uiButton = {};
+    audioController = {};
+    loadAllInfo = {};
+    fastBook = {};
+}
+
+}  // namespace tavelle
+
+ENGINE_COMPONENT(tavelle::PoolObjects, "PoolObjects")
+ENGINE_COMPONENT(tavelle::LoadAllInfo, "LoadAllInfo")

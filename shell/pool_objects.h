@@ -1,0 +1,48 @@
+#pragma once
+// The registry of shared services. One object in every scene carries it;
+// when it is created, each of its set references is copied into the
+// class-wide field of the same name (without the underscore), in a fixed
+// order. An empty field leaves the class-wide one as an earlier scene set
+// it. Services whose classes arrive with later parts of the game join here.
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+
+namespace tavelle {
+
+class AlertTablo;
+class VolumeValue;
+class SceneSwitcher;
+class LoadSceneUI;
+class UiButtonsController;
+class AudioController;
+class LoadAllInfo;
+
+class PoolObjects : public engine::Component {
+public:
+    engine::Ref<AlertTablo> _alertTablo;
+    engine::Ref<VolumeValue> _volumeValue;
+    engine::Ref<SceneSwitcher> _sceneSwitcher;
+    engine::Ref<LoadSceneUI> _loadSceneUI;
+    engine::Ref<UiButtonsController> _uiButton;
+    engine::Ref<AudioController> _audioController;
+    engine::Ref<LoadAllInfo> _loadAllInfo;
+    engine::Ref<engine::GameObject> _fastBook;
+
+    static inline engine::Ref<AlertTablo> alertTablo;
+    static inline engine::Ref<VolumeValue> volumeValue;
+    static inline engine::Ref<SceneSwitcher> sceneSwitcher;
+    static inline engine::Ref<LoadSceneUI> loadSceneUI;
+    static inline engine::Ref<UiButtonsController> uiButton;
+    static inline engine::Ref<AudioController> audioController;
+    static inline engine::Ref<LoadAllInfo> loadAllInfo;
+    static inline engine::Ref<engine::GameObject> fastBook;
+
+    static void describe(engine::TypeBuilder<PoolObjects>& t);
+    void awake() override;
+    static void ResetStatics();
+};
+
+// Marker object of a scene's registry (no behaviour).
+class LoadAllInfo : public engine::Component {};
+
+}  // namespace tavelle

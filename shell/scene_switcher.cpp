@@ -1,0 +1,72 @@
+#include "shell/scene_switcher.h"
+
+#include "core/game.h"
+#include "engine/anim/operations.h"
+#include "engine/core/log.h"
+#include "shell/closer_all_colider.h"
+#include "shell/pool_objects.h"
+#include "shell/audio_controller.h"
+#include "shell/ui_buttons_controller.h"
+
+namespace tavelle {
+
+void SceneSwitcher::ResetStatics() {
+    curentSceneName.clear();
+    nameLastScene.clear();
+    UiButtonsStatic.clear();
+}
+
+void SceneSwitcher::start() { Reloadd(); }
+
+void SceneSwitcher::update() { UpdateButt(); }
+
+void SceneSwitcher::Reloadd() {
+    UiButtonsStatic = UiButtons;
+    nameLastScene.clear();
+    itsLoaded = false;
+    curentSceneName = "MainPerspective";
+    if (!scenes.empty()) Game::engine().scenes().loadSceneAsync(scenes[0]);
+    else engine::log("SceneSwitcher: no scenes to load");
+
+    // Before the opening story is over, the house stays closed: the story
+    // and the lessons switch on what each step needs.
+    if (Game::prefs().getInt("TuterCheck") == 2) return;
+    if (PoolObjects::audioController) PoolObjects::audioController->gameObject()->setActive(false);
+    if (convas) convas->setActive(true);
+    CloserAllColider::ClickOff();
+    CloserAllColider::SetButtonsInteractable(false);
+    if (PoolObjects::uiButton) PoolObjects::uiButton->Off();
+}
+
+std::string SceneSwitcher::LastSceen(const std::string& nameScene) {
+    if (nameScene != "Last") return nameScene;
+    return nameLastScene.empty() ? std::string() : nameLastScene.back();
+}
+
+void SceneSwitcher::SetLastScene(const std::string& nextScene) {
+    nameLastScene.push_back(curentSceneName);
+    curentSceneName = nextScene;
+}
+
+std::shared_ptr<engine::SceneLoad> SceneSwitcher::LoadScene(const std::string& nameScene) {
+    std::string name = nameScene;
+    if (name == "Last") {
+        if (nameLastScene.empty()) {
+            engine::log("SceneSwitcher: \"Last\" asked for with an empty back stack; nothing loads");
+            return nullptr;
+        }
+        name = nameLastScene.back();
+        nameLastScene.pop_back();
+        curentSceneName = name;
+    }
+    return Game::engine().scenes().loadSceneAsync(name);
+}
+
+void SceneSwitcher::UpdateButt() {
+    if (sceneBackButton) sceneBackButton->setActive(!nameLastScene.empty());
+}
+
+}  // namespace tavelle
+
+ENGINE_COMPONENT(tavelle::SceneSwitcher, "SceneSwitcher")
+ENGINE_OPERATION(tavelle::SceneSwitcher, "Reloadd", &tavelle::SceneSwitcher::Reloadd)

@@ -1,0 +1,21 @@
+#include "shell/tag_not_destroed.h"
+
+#include "engine/scene/world.h"
+#include "shell/pool_objects.h"
+
+namespace tavelle {
+
+void TagNotDestroed::awake() { world().dontDestroyOnLoad(gameObject()); }
+
+void HideFastBook::onEnable() {
+    if (PoolObjects::fastBook) PoolObjects::fastBook->setActive(false);
+}
+
+void HideFastBook::onDisable() {
+    if (PoolObjects::fastBook) PoolObjects::fastBook->setActive(true);
+}
+
+}  // namespace tavelle
+
+ENGINE_COMPONENT(tavelle::TagNotDestroed, "TagNotDestroed")
+ENGINE_COMPONENT(tavelle::HideFastBook, "HideFastBook")
