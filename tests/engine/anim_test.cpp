@@ -9,7 +9,9 @@
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/operations.h"
+#include "engine/anim/particles_system.h"
 #include "engine/core/log.h"
+#include "engine/joystick/joystick.h"
 
 namespace {
 
@@ -226,6 +228,39 @@ TEST(Operations, ByNameWithArgumentsAndBaseClasses) {
     d->setEnabled(false);
     EXPECT_EQ(engine::Operations::call(*o, "Take", 1), engine::OperationResult::NotFound)
         << "disabled components do not answer";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimFile, ComponentsReadTheirFieldsFromScenes) {
+    AnimEngine e;
+    e.write("Scenes/Fx.json", R"({"roots": [
+      {"name": "Bob", "components": [
+         {"type": "Animator", "controller": "SampleBob.json", "defaultState": "Pop", "speed": 2}]},
+      {"name": "Steam", "components": [
+         {"type": "ParticleSystem", "emissionRate": 5, "startSpeed": [1, 2],
+          "colorOverLife": [ {"time": 0, "color": "#ff000080"}, {"time": 1, "color": [0, 0, 1, 0]} ]}]},
+      {"name": "Stick", "components": [
+         {"type": "Joystick", "mode": 2, "radius": 80, "background": "Stick/Bg", "handle": "Stick/Bg/Knob"}],
+       "children": [ {"name": "Bg", "children": [ {"name": "Knob"} ]} ]}
+    ]})");
+    engine::LogCapture log;
+    ASSERT_TRUE(e->scenes().loadSceneNow("Fx"));
+    for (const auto& line : log.lines()) EXPECT_NE(line.rfind("scene:", 0), 0u) << line;
+    auto* anim = e->world().find("Bob")->getComponent<engine::Animator>();
+    EXPECT_EQ(anim->currentState(), "Pop");
+    e.frame(12);  // 0.2 s at speed 2: the end of the 0.4 s state
+    EXPECT_TRUE(anim->finished());
+    auto* ps = e->world().find("Steam")->getComponent<engine::ParticleSystem>();
+    ASSERT_EQ(ps->colorOverLife.size(), 2u);
+    EXPECT_NEAR(engine::evaluateGradient(ps->colorOverLife, 0.5f).a, 0.25f, 1e-2);
+    EXPECT_EQ(ps->startSpeed, glm::vec2(1.f, 2.f));
+    auto* js = e->world().find("Stick")->getComponent<engine::Joystick>();
+    EXPECT_EQ(js->mode, engine::JoystickMode::Dynamic);
+    EXPECT_EQ(js->handle.get(), e->world().find("Stick/Bg/Knob"));
+    EXPECT_FALSE(js->visible()) << "a dynamic stick hides until pressed";
 }
 
 }  // namespace
