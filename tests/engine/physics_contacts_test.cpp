@@ -268,6 +268,29 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirParentsBody) {
     EXPECT_NEAR(part->transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, RemovingARigidbodyLeavesItsCollidersStaticAndDestroyingCleansUp) {
+    GameObject* body = object("Body", {0, 5});
+    body->addComponent<engine::Rigidbody2D>();
+    GameObject* part = core->world().createObject("Part", body);
+    part->addComponent<engine::CircleCollider2D>();
+    box("Zone", {0, 3}, {4, 1}, true);
+    steps(40);  // falling through the zone
+    ASSERT_EQ(count("Zone:tenter:Part"), 1);
+    core->world().destroy(body->getComponent<engine::Rigidbody2D>());
+    steps(1);
+    const float y = part->transform().position().y;
+    steps(20);
+    EXPECT_FLOAT_EQ(part->transform().position().y, y);  // now a static collider of its own
+    EXPECT_EQ(physics->bodyCount(), 2u);
+    // Static meets static: the overlap with the zone ended there, once.
+    EXPECT_EQ(count("Zone:texit:Part"), 1);
+    core->world().destroy(body);
+    steps(2);
+    EXPECT_EQ(count("Zone:texit:Part"), 1);
+    EXPECT_EQ(physics->bodyCount(), 1u);
+    EXPECT_EQ(physics->overlapPoint({0, y}), nullptr);
+}
+
 TEST_F(PhysicsTest, ShapesWithoutAreaAreLoggedAndLeftOut) {
     engine::LogCapture capture;
     ball("Ball", {0, 2});
