@@ -52,6 +52,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
     fonts_->load(engine.data());
     text_ = std::make_unique<TextCache>(*renderer_, *fonts_);
     sprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(), RasterCache(RasterCache::defaultDir()));
+    worldSprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(), RasterCache(RasterCache::defaultDir()));
     connectInput(*this);
     engine.scenes().addLoadedListener([this](const std::string&) { sceneLoaded(); });
     engine.addObjectAnnotator([this](const GameObject& o) -> std::string {
@@ -66,6 +67,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
 RenderSystem::~RenderSystem() {
     text_.reset();
     sprites_.reset();
+    worldSprites_.reset();
     fonts_.reset();
     if (renderer_) WritableTexture::forgetRenderer(*renderer_);
     renderer_.reset();
@@ -108,6 +110,7 @@ void RenderSystem::handleEvent(const SDL_Event& ev) {
 
 void RenderSystem::resetGraphics() {
     sprites_->releaseTextures();
+    worldSprites_->releaseTextures();
     text_->clear();
     WritableTexture::forgetRenderer(*renderer_);
     forceRedraw_ = true;
@@ -119,14 +122,27 @@ void RenderSystem::sceneLoaded() {
     wantLandscape_ = landscape;
     applyOrientation();
     // Rasterize everything the new scene names at once, on several threads.
-    std::vector<std::string> names;
+    std::vector<std::string> uiNames, worldNames;
     engine_.world().forEachObject([&](GameObject& o) {
         for (auto& c : o.components())
-            if (auto* u = dynamic_cast<SpriteUser*>(c.get())) u->listSprites(names);
+            if (auto* u = dynamic_cast<SpriteUser*>(c.get())) u->listSprites(u->inWorld() ? worldNames : uiNames);
     });
-    const glm::vec2 out(outputSize());
-    sprites_->setScale(canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
-    sprites_->preload(names);
+    updateArtScales();
+    auto counts = [this] {
+        return std::make_pair(sprites_->rasterizedCount() + worldSprites_->rasterizedCount(),
+                              sprites_->cacheHits() + worldSprites_->cacheHits());
+    };
+    const auto before = counts();
+    const auto t0 = SDL_GetTicks64();
+    if (sharedWorldArt_) uiNames.insert(uiNames.end(), worldNames.begin(), worldNames.end());
+    else worldSprites_->preload(worldNames);
+    sprites_->preload(uiNames);
+    const auto after = counts();
+    const int rasterized = after.first - before.first, cached = after.second - before.second;
+    if (rasterized + cached > 0)
+        log("render: " + std::to_string(rasterized + cached) + " sprites ready (" + std::to_string(rasterized) +
+            " rasterized, " + std::to_string(cached) + " from the cache) in " + std::to_string(SDL_GetTicks64() - t0) +
+            " ms");
     forceRedraw_ = true;
 }
 
@@ -145,12 +161,40 @@ void RenderSystem::applyOrientation() {
     }
 }
 
+float RenderSystem::uiArtScale() const {
+    // Interface art is drawn at the canvas scale.
+    const glm::vec2 out(outputSize());
+    return std::min(4.f, canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
+}
+
+float RenderSystem::worldArtScale() const {
+    // World art at the camera's pixels per unit over the art's 100 reference
+    // pixels per unit.
+    if (Camera* cam = Camera::main(engine_.world())) {
+        CameraView v = cam->view();
+        v.screen = glm::vec2(outputSize());
+        return std::min(4.f, v.pixelsPerUnit() / 100.f);
+    }
+    return uiArtScale();
+}
+
+void RenderSystem::updateArtScales() {
+    const float ui = uiArtScale(), world = worldArtScale();
+    sprites_->setScale(ui);
+    // The usual case: the camera shows art at the interface's scale, and
+    // one texture per sprite serves both.
+    sharedWorldArt_ = std::fabs(world - ui) <= 0.05f * ui;
+    if (!sharedWorldArt_) worldSprites_->setScale(world);
+}
+
+SpriteStore& RenderSystem::worldSprites() { return sharedWorldArt_ ? *sprites_ : *worldSprites_; }
+
 void RenderSystem::buildFrame() {
     list_.clear();
     hits_.clear();
     World& world = engine_.world();
     const glm::vec2 out(outputSize());
-    sprites_->setScale(canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
+    updateArtScales();
     if (Camera* cam = Camera::main(world)) {
         CameraView view = cam->view();
         view.screen = out;

@@ -64,7 +64,9 @@ public:
     void requestRedraw() { forceRedraw_ = true; }
 
     Renderer& renderer() { return *renderer_; }
+    // Sprites rasterized for the interface's scale, and for the world camera's.
     SpriteStore& sprites() { return *sprites_; }
+    SpriteStore& worldSprites();
     FontCatalog& fonts() { return *fonts_; }
     TextCache& text() { return *text_; }
     Engine& engine() { return engine_; }
@@ -96,6 +98,9 @@ public:
 
 private:
     void buildFrame();
+    float uiArtScale() const;
+    float worldArtScale() const;
+    void updateArtScales();
     void sceneLoaded();
     void applyOrientation();
     void resetGraphics();
@@ -106,6 +111,8 @@ private:
     std::unique_ptr<FontCatalog> fonts_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<SpriteStore> sprites_;
+    std::unique_ptr<SpriteStore> worldSprites_;
+    bool sharedWorldArt_ = true;
     DrawList list_;
     std::vector<UiHitTarget> hits_;
     std::vector<std::string> layers_{"Background", "Default", "Foreground", "Effects"};

@@ -32,6 +32,8 @@ class SpriteUser {
 public:
     virtual ~SpriteUser() = default;
     virtual void listSprites(std::vector<std::string>& out) const = 0;
+    // True for world sprites (rasterized for the camera's scale).
+    virtual bool inWorld() const { return false; }
 };
 
 // Colour 0..1 to the vertex colour bytes.

@@ -38,7 +38,7 @@ void SpriteRenderer::drawWorld(WorldDrawContext& ctx) {
         tex = texture_->upload(ctx.rs.renderer());
         size = glm::vec2(texture_->width(), texture_->height()) / texturePpu_;
     } else {
-        const Sprite& s = ctx.rs.sprites().get(sprite, gameObject()->path());
+        const Sprite& s = ctx.rs.worldSprites().get(sprite, gameObject()->path());
         tex = s.texture;
         size = s.size / s.pixelsPerUnit;
         pivot = s.pivot;

@@ -50,6 +50,7 @@ public:
     void listSprites(std::vector<std::string>& out) const override {
         if (!sprite.empty()) out.push_back(sprite);
     }
+    bool inWorld() const override { return true; }
 
 private:
     std::shared_ptr<WritableTexture> texture_;

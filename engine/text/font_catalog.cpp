@@ -38,7 +38,7 @@ void FontCatalog::load(const DataFolder& data) {
               {"Arial", "DejaVuSans.ttf"},          {"Comfortaa", "Comfortaa-Regular.ttf"},
               {"Comfortaa-Bold", "Comfortaa-Bold.ttf"}, {"DejaVuSans", "DejaVuSans.ttf"},
               {"DejaVuSans-Bold", "DejaVuSans-Bold.ttf"}, {"CJK", "DroidSansFallbackFull.ttf"}};
-    chains_ = {{"default", {"DejaVuSans.ttf", "DroidSansFallbackFull.ttf"}},
+    chains_ = {{"default", {"DejaVuSans.ttf", "DroidSansFallbackFull.ttf", "DroidSansFallback.ttf"}},
                {"ja", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}},
                {"ko", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}},
                {"zh", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}}};

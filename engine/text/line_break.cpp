@@ -84,6 +84,8 @@ std::vector<LineSpan> breakLines(const std::u32string& text, float maxWidth, boo
                 // least one character per line so the loop always advances.
                 size_t i = lineStart + 1;
                 while (i < paraEnd && measure(lineStart, i + 1) <= maxWidth) ++i;
+                // Even then no line starts with closing punctuation or a small kana.
+                while (i < paraEnd && !canStartLine(text[i])) ++i;
                 best = i;
             }
             push(lineStart, best);

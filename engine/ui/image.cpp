@@ -89,7 +89,9 @@ void Image::drawUi(UiDrawContext& ctx) {
     }
     if (mesh.indices.empty()) return;
     ctx.list.begin(ctx.key, tex, ctx.clip, gameObject());
-    for (const ImageVertex& v : mesh.vertices) ctx.list.addVertex({ctx.toScreen(v.pos), col, v.uv});
+    // Whole output pixels: neighbouring pieces of a 9-slice then share exact
+    // edges, and the software renderer leaves no hairline gaps between them.
+    for (const ImageVertex& v : mesh.vertices) ctx.list.addVertex({glm::round(ctx.toScreen(v.pos)), col, v.uv});
     for (int i : mesh.indices) ctx.list.addIndex(static_cast<uint32_t>(i));
     ctx.list.end();
 }

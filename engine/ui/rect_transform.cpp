@@ -27,16 +27,20 @@ void RectTransform::layout(const UiRect& parentRect, const glm::mat3& parentToSc
     rect_ = {-pivot.x * pl.rectInParent.w, -pivot.y * pl.rectInParent.h, pl.rectInParent.w, pl.rectInParent.h};
     glm::vec2 scale{1.f};
     float angle = 0;
+    glm::vec2 offset{0.f};
     if (GameObject* o = gameObject()) {
         scale = {o->transform().localScale().x, o->transform().localScale().y};
         angle = glm::radians(o->transform().localEulerAngles().z);
+        // The transform's position moves the element too (tweens move objects
+        // by their transform); it is zero unless something moves it.
+        offset = {o->transform().localPosition().x, o->transform().localPosition().y};
     }
     const float c = std::cos(angle), s = std::sin(angle);
     // Column-major: translate(pivot) * rotate(angle) * scale.
     glm::mat3 local(1.f);
     local[0] = glm::vec3(c * scale.x, s * scale.x, 0.f);
     local[1] = glm::vec3(-s * scale.y, c * scale.y, 0.f);
-    local[2] = glm::vec3(pl.pivotInParent.x, pl.pivotInParent.y, 1.f);
+    local[2] = glm::vec3(pl.pivotInParent.x + offset.x, pl.pivotInParent.y + offset.y, 1.f);
     toScreen_ = parentToScreen * local;
     laidOut_ = true;
 }

@@ -10,7 +10,8 @@
 //   sizeDelta            size added to the anchor box (the size itself when
 //                        the anchors are one point)
 //   anchoredPosition     the pivot's offset from the anchor box's pivot point
-// The object's transform adds its local scale and z rotation about the pivot.
+// The object's transform adds its local position (x, y, as an extra offset),
+// its local scale and its z rotation about the pivot.
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
