@@ -2,7 +2,10 @@
 // the screen's size and orientation.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core_fixture.h"
+#include "engine/app/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/platform_info.h"
@@ -59,6 +62,27 @@ TEST(Platform, OnlyWebAndMailAddressesOpen) {
         << "a headless engine never starts a browser";
     EXPECT_EQ(engine::openedUrls().size(), 1u);
     engine::clearOpenedUrls();
+}
+
+TEST(Platform, ScriptsCheckOpenedAddresses) {
+    auto dir = enginetest::makeTempDir("url-script");
+    engine::EngineConfig c;
+    c.dataRoot = dir.string();
+    c.prefsInMemory = true;
+    c.openWindow = false;
+    engine::clearOpenedUrls();
+    engine::openUrl("https://example.org/privacy", true);
+    std::ostringstream out;
+    {
+        engine::HeadlessRunner runner(c, nullptr, out);
+        EXPECT_EQ(runner.runScript("expect-open-url https://example.org/privacy\n", "ok.txt"), 0) << out.str();
+        EXPECT_EQ(runner.runScript("expect-open-url https://example.org/other\n", "bad.txt"), 1);
+    }
+    EXPECT_NE(out.str().find("no address \"https://example.org/other\" was opened"), std::string::npos)
+        << out.str();
+    engine::clearOpenedUrls();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(Platform, ScreenSizeAndOrientation) {
