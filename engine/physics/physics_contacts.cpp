@@ -80,6 +80,7 @@ void PhysicsSystem::collectContacts() {
         now[k] = info;
     }
     beginVelocity_.clear();
+    addKinematicTriggerOverlaps(now);
 
     struct Event {
         PairKey key;
@@ -103,6 +104,46 @@ void PhysicsSystem::collectContacts() {
     for (auto* list : {&enters, &stays})
         for (auto& e : *list)
             if (contacts_.count(e.key)) deliver(e.info, e.kind);
+}
+
+void PhysicsSystem::addKinematicTriggerOverlaps(std::map<PairKey, ContactInfo>& now) {
+    // Box2D makes no contacts between two bodies that are not dynamic. A
+    // kinematic body (a dragged object) should still set off a static or
+    // kinematic trigger, so those overlaps are tested here.
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    };
+    for (auto& rec : colliders_) {
+        if (rec->removed || !rec->fixture || !rec->body) continue;
+        b2Body* body = rec->body->body;
+        if (body->GetType() != b2_kinematicBody) continue;
+        Query q;
+        world_->QueryAABB(&q, rec->fixture->GetAABB(0));
+        for (b2Fixture* f : q.found) {
+            auto* other = reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
+            if (!other || other == rec.get() || other->removed || other->body == rec->body) continue;
+            const b2BodyType otherType = f->GetBody()->GetType();
+            if (otherType == b2_dynamicBody) continue;  // Box2D handles these
+            if (otherType == b2_kinematicBody && other->id < rec->id) continue;  // once per pair
+            if (!rec->fixture->IsSensor() && !f->IsSensor()) continue;
+            if (!b2TestOverlap(rec->fixture->GetShape(), 0, f->GetShape(), 0, body->GetTransform(),
+                               f->GetBody()->GetTransform()))
+                continue;
+            ColliderRecord* first = rec->id < other->id ? rec.get() : other;
+            ColliderRecord* second = first == rec.get() ? other : rec.get();
+            ContactInfo info;
+            info.trigger = true;
+            info.a = first->object;
+            info.b = second->object;
+            info.bodyA = first->body->object;
+            info.bodyB = second->body->object;
+            now[key(first->id, second->id)] = info;
+        }
+    }
 }
 
 void PhysicsSystem::endContactsOf(uint64_t colliderId) {

@@ -11,8 +11,9 @@
 // the callbacks go out: exits, then enters, then trigger stays, each pair in
 // creation order of the colliders. Callbacks reach every active and enabled
 // component of each collider's object (and of its body's object when that
-// is a different one). As in Box2D, a static or kinematic body meets
-// only dynamic bodies.
+// is a different one). Solid contacts need a dynamic body on one side;
+// triggers also fire between a kinematic body and a static or kinematic
+// one (a dragged object entering a zone); two static colliders never meet.
 //
 // Disabling a collider or deactivating its object ends its contacts at once
 // with exit callbacks to both sides (only active components receive them).
@@ -126,6 +127,7 @@ private:
     void updateMass(BodyRecord& b);
     void writeBack();
     void collectContacts();
+    void addKinematicTriggerOverlaps(std::map<PairKey, ContactInfo>& now);
     void endContactsOf(uint64_t colliderId);
     void deliver(const ContactInfo& info, int kind);  // 0 enter, 1 stay, 2 exit
     static PairKey key(uint64_t a, uint64_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }

@@ -190,6 +190,22 @@ TEST_F(PhysicsTest, StaticAndKinematicBodiesFollowTheirTransforms) {
     steps(1);
     EXPECT_EQ(count("Zone:tenter:Ball"), 1);
 
+    // A kinematic body moved into a static trigger sets it off; a static one does not.
+    GameObject* carried = box("Carried", {10, 5}, {0.5f, 0.5f});
+    carried->addComponent<engine::Rigidbody2D>()->bodyType = BodyType2D::Kinematic;
+    GameObject* plain = box("Plain", {10, 5}, {0.5f, 0.5f});
+    steps(1);
+    carried->transform().setPosition({0.5f, 0, 0});
+    plain->transform().setPosition({0.5f, 0, 0});
+    steps(2);
+    EXPECT_EQ(count("Zone:tenter:Carried"), 1);
+    EXPECT_EQ(count("Zone:tenter:Plain"), 0);
+    carried->transform().setPosition({10, 5, 0});
+    steps(1);
+    EXPECT_EQ(count("Zone:texit:Carried"), 1);
+    core->world().destroy(carried);
+    core->world().destroy(plain);
+
     // A kinematic pusher moved with movePosition shoves a dynamic ball.
     GameObject* pusher = box("Pusher", {-3, 0}, {1, 1});
     auto* rb = pusher->addComponent<engine::Rigidbody2D>();
