@@ -48,10 +48,14 @@ bool TweenCore::startTween(Tween& t) {
 
 void TweenCore::finish(Tween& t) {
     if (t.dead) return;
+    if (t.linkBroken()) {  // the target is gone: stop silently, as in advance()
+        t.dead = true;
+        return;
+    }
     if (!t.started && !startTween(t)) return;
     // The last pass of a yoyo with an even number of passes ends at the start.
     const bool endsAtStart = t.loopType == LoopType::Yoyo && t.loops > 0 && t.loops % 2 == 0;
-    if (!t.linkBroken()) t.apply(endsAtStart ? 0.f : 1.f);
+    t.apply(endsAtStart ? 0.f : 1.f);
     t.dead = true;
     auto done = std::move(t.onComplete);
     if (done) done();

@@ -164,6 +164,19 @@ TEST(Tween, DestroyedTargetStopsSilently) {
     EXPECT_EQ(completes, 0);
     EXPECT_LE(updates, updatesBefore + 1);
     EXPECT_EQ(e.tw().activeCount(), 0u);
+
+    // Killing with completion after the target is gone is silent too.
+    auto* late = e->world().createObject("Late");
+    e.tw().scale(*late, glm::vec3(2.f), 1.0).onComplete([&] { ++completes; });
+    e->world().destroy(late);
+    e.frame();  // the object goes at the end of this frame, before the next advance
+    EXPECT_EQ(e.tw().kill(late, true), 1);
+    e.tw().scale(*e->world().createObject("Later"), glm::vec3(2.f), 1.0).onComplete([&] { ++completes; });
+    auto* later = e->world().find("Later");
+    e->world().destroy(later);
+    e->world().endFrame();
+    e.tw().killAll(true);
+    EXPECT_EQ(completes, 0);
 }
 
 TEST(Tween, CallbacksMayStartAndKillTweens) {
