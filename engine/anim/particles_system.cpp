@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
+// However a scene sets maxParticles, one system never holds more than this.
+constexpr int kHardLimit = 10000;
 
 }  // namespace
 
@@ -42,13 +44,16 @@ void ParticleSystem::stop(bool clearParticles) {
     if (clearParticles) particles_.clear();
 }
 
+int ParticleSystem::capacity() const { return std::clamp(maxParticles, 0, kHardLimit); }
+
 void ParticleSystem::emit(int count) {
+    count = std::min(count, capacity() - static_cast<int>(particles_.size()));
     Random& rng = random();
     for (int i = 0; i < count; ++i) spawnOne(rng);
 }
 
 void ParticleSystem::spawnOne(Random& rng) {
-    if (lifetime <= 0.f || static_cast<int>(particles_.size()) >= std::max(0, maxParticles)) return;
+    if (lifetime <= 0.f || static_cast<int>(particles_.size()) >= capacity()) return;
     Particle p;
     p.lifetime = lifetime;
     // Draws in a fixed order: angle, speed, size, then the disc point.
@@ -86,7 +91,7 @@ void ParticleSystem::simulate(double dtIn) {
         Random& rng = random();
         if (burstPending_) {
             burstPending_ = false;
-            for (int i = 0; i < burstCount; ++i) spawnOne(rng);
+            emit(burstCount);
         }
         double span = dt;
         if (!looping) {
@@ -95,8 +100,10 @@ void ParticleSystem::simulate(double dtIn) {
             if (emitted_ >= duration) emitting_ = false;
         }
         emitDebt_ += span * std::max(0.f, emissionRate);
-        const int n = static_cast<int>(emitDebt_);
-        emitDebt_ -= n;
+        // Only as many as there is room for: a huge rate cannot stall the frame.
+        const double room = capacity() - static_cast<double>(particles_.size());
+        const int n = static_cast<int>(std::min(emitDebt_, std::max(0.0, room)));
+        emitDebt_ = std::min(emitDebt_ - n, 1.0);
         for (int i = 0; i < n; ++i) spawnOne(rng);
     }
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;

@@ -10,7 +10,7 @@
 //   direction (90: degrees from +x, turned with the object), spread (0: cone width
 //   in degrees), gravity [x, y] (units/s²), startSize [min, max], endSizeScale (1:
 //   size factor at death), startColor, colorOverLife (gradient keys, multiplied
-//   with startColor), simulationSpeed (1), sprite (name), maxParticles (100),
+//   with startColor), simulationSpeed (1), sprite (name), maxParticles (100; at most 10000),
 //   shapeRadius (0: a point; else a random point in a disc), worldSpace (true:
 //   particles stay where they were born when the emitter moves), unscaledTime.
 //
@@ -117,6 +117,7 @@ public:
 
 private:
     Random& random() const;
+    int capacity() const;  // maxParticles, within the hard limit of 10000
     void spawnOne(Random& rng);
 
     std::vector<Particle> particles_;

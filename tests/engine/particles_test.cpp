@@ -82,6 +82,12 @@ TEST(Particles, BurstRateLifetimeAndStop) {
     EXPECT_EQ(ps->particleCount(), 4u);
     ps->clear();
     EXPECT_EQ(ps->particleCount(), 0u);
+    // Absurd settings from a scene are held to the hard limit without stalling.
+    ps->maxParticles = 1000000000;
+    ps->emissionRate = 1e12f;
+    e.frame();
+    EXPECT_EQ(ps->particleCount(), 10000u);
+    ps->clear();
     ps->lifetime = 0.f;  // as a switched-off emitter: nothing at all
     e.frame(10);
     EXPECT_EQ(ps->particleCount(), 0u);
