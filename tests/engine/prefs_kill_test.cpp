@@ -114,8 +114,22 @@ TEST(PrefStoreKill, SigkillNeverLeavesAPartialFrame) {
     for (int kill = 0; kill < kKills; ++kill) {
         std::vector<char*> argv = {const_cast<char*>(child.c_str()), const_cast<char*>(path.c_str()), nullptr};
         pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, child.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-        // Real time on purpose: the point is to kill the child at arbitrary moments.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        ASSERT_EQ(posix_spawn(&pid, child.c_str(), &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        // Wait until the child has its store open, then let it run frames for
+        // a random while. Real time on purpose: the point is to kill the
+        // child at arbitrary moments of its work.
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        ASSERT_TRUE(started) << "the child did not start (kill " << kill << ")";
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs(random)));
         ::kill(pid, SIGKILL);
         int status = 0;

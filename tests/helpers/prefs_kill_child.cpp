@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "prefs_kill_child: the store did not open on disk\n");
         return 3;
     }
+    // Tell the parent the store is open, so its kill timer covers frames and
+    // not the start-up of the process (slow under sanitizers).
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
     constexpr int kGroupSize = 20;
     for (int n = store->getInt("last", -1) + 1;; ++n) {
         const std::string prefix = "g" + std::to_string(n) + "_";
