@@ -6,10 +6,22 @@
 #include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "shell/alert_tablo.h"
 #include "shell/localization/language_codes.h"
 
 namespace tavelle {
 namespace {
+
+// The alert banner's texts come from the global lookup; a missing key
+// (logged by the lookup) shows the key itself.
+std::string alertText(const std::string& key) {
+    try {
+        return LocalizedText::Global().Text(key);
+    } catch (const std::exception&) {
+        return key;
+    }
+}
+[[maybe_unused]] const bool kAlertLookup = (AlertTablo::lookup = &alertText, true);
 
 // 3D texts in Chinese, Japanese and Korean are drawn at 90 / 0.03 scale
 // against 220 / 0.015 for every other language: 9/11 of the designed height.

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/core/log.h"
+#include "shell/alert_tablo.h"
 #include "localization_fixture.h"
 #include "shell/localization/language_codes.h"
 #include "shell/localization/localization_date.h"
@@ -87,6 +88,18 @@ TEST_F(Manager, MissingKeyFailsWithItsMessageAfterTheReadyLine) {
     // The global lookup finds the scene's manager by its tag.
     EXPECT_EQ(LocalizedText::Global().Text("Music"), "Music");
     EXPECT_THROW(LocalizedText::Global().Text("NoSuchKey"), LocalizationError);
+}
+
+TEST_F(Manager, AlertBannerShowsTheTextOfItsKey) {
+    prefs.setString("LangName", "ru_RU");
+    manager({"ui"});
+    auto* alert = world.createObject("Alert")->addComponent<tavelle::AlertTablo>();
+    alert->Show("Music");
+    EXPECT_EQ(alert->CurrentText(), "Музыка");
+    engine::LogCapture log;
+    alert->Show("NoSuchKey");
+    EXPECT_EQ(alert->CurrentText(), "NoSuchKey") << "a missing key shows the key";
+    EXPECT_TRUE(log.contains("Localized text with key \"NoSuchKey\" not found"));
 }
 
 TEST_F(Manager, GlobalLookupFollowsTheSceneChange) {
