@@ -8,6 +8,7 @@
 #include "core_fixture.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/input/screen_raycast.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
@@ -82,7 +83,10 @@ TEST_F(RaycastTest, CastFromAScreenPointFindsTheFrontQuadOrTheOneAsked) {
     EXPECT_EQ(hit->object, front);
     EXPECT_NEAR(hit->textureCoord.x, 0.85f, 1e-4);
     EXPECT_NEAR(hit->textureCoord.y, 0.5f, 1e-4);
-    auto behind = physics->raycast(world, back->getComponent<engine::BoxCollider2D>());
+    auto viaScreen = engine::raycastFromScreen(*core, {440, 440});
+    ASSERT_TRUE(viaScreen);
+    EXPECT_EQ(viaScreen->object, front);
+    auto behind = engine::raycastFromScreen(*core, {440, 440}, back->getComponent<engine::BoxCollider2D>());
     ASSERT_TRUE(behind);
     EXPECT_NEAR(behind->textureCoord.x, (1.7f + 2.f) / 4.f, 1e-4);
     // A disabled collider is not there for the cast.
