@@ -14,6 +14,8 @@ Rules, each problem printed on its own line with the file and the key:
     en_US: the LocalizedText "key" fields of data/Scenes and data/Templates, and the
     literal keys passed to Text(...), GetLocalizedValue(...) and Show(...) in the game
     folders;
+  - every file that a scene's LocalizationManager lists in filesNames exists in every
+    language, and every language button (BtnSwitchLang) is named with a language code;
   - the headless demo (data/Scripts/demo.txt) runs without a missing-key error. The
     game binary is --binary, else $TAVELLE_BINARY, else the build folder the test runs
     in; without one this step is skipped with a warning.
@@ -108,11 +110,11 @@ def load_language(folder, lang, rep):
 
 
 def check_languages(data, strict, rep):
-    """Returns the en_US keys (all files)."""
+    """Returns the en_US keys (all files) and {language: {file name: keys}}."""
     root = os.path.join(data, "Localization")
     if not os.path.isdir(root):
         rep.error("Localization/: the folder is missing")
-        return set()
+        return set(), {}
     present = sorted(d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d)))
     for d in present:
         if d not in CODES:
@@ -123,7 +125,7 @@ def check_languages(data, strict, rep):
         if c not in present:
             rep.error("Localization/%s: the language folder is missing" % c)
     if REFERENCE not in present:
-        return set()
+        return set(), {}
     langs = {c: load_language(os.path.join(root, c), c, rep) for c in CODES if c in present}
     ref = langs[REFERENCE]
     for lang, files in langs.items():
@@ -146,28 +148,28 @@ def check_languages(data, strict, rep):
         for fname in sorted(files):
             if fname not in ref:
                 rep.error("Localization/%s/%s.json: en_US has no such file" % (lang, fname))
-    return {k for keys in ref.values() for k in keys}
+    return {k for keys in ref.values() for k in keys}, langs
 
 
-def walk_localized_keys(node, path, out):
-    """Collects (object path, key) of LocalizedText components in a scene or template."""
+def walk_components(node, path, out):
+    """Collects (object path, object name, component) of every component in a scene or template."""
     if isinstance(node, dict):
         name = node.get("name")
         here = "%s/%s" % (path, name) if isinstance(name, str) else path
         comps = node.get("components")
         if isinstance(comps, list):
             for c in comps:
-                if isinstance(c, dict) and c.get("type") == "LocalizedText" and isinstance(c.get("key"), str):
-                    out.append((here, c["key"]))
+                if isinstance(c, dict):
+                    out.append((here.lstrip("/"), name, c))
         for k in ("roots", "children"):
             if isinstance(node.get(k), list):
                 for ch in node[k]:
-                    walk_localized_keys(ch, here, out)
+                    walk_components(ch, here, out)
         if isinstance(node.get("root"), dict):
-            walk_localized_keys(node["root"], here, out)
+            walk_components(node["root"], here, out)
 
 
-def check_lookups(data, en_keys, rep):
+def check_lookups(data, en_keys, langs_files, rep):
     for folder in ("Scenes", "Templates"):
         d = os.path.join(data, folder)
         if not os.path.isdir(d):
@@ -181,10 +183,20 @@ def check_lookups(data, en_keys, rep):
             except (ValueError, UnicodeDecodeError):
                 continue  # the scene checker reports broken scene files
             found = []
-            walk_localized_keys(doc, "", found)
-            for obj, key in found:
-                if key not in en_keys:
-                    rep.error("%s/%s: %s: LocalizedText key %r is not in en_US" % (folder, fname, obj.lstrip("/"), key))
+            walk_components(doc, "", found)
+            where = "%s/%s" % (folder, fname)
+            for obj, name, c in found:
+                kind = c.get("type")
+                if kind == "LocalizedText" and isinstance(c.get("key"), str) and c["key"] not in en_keys:
+                    rep.error("%s: %s: LocalizedText key %r is not in en_US" % (where, obj, c["key"]))
+                elif kind == "BtnSwitchLang" and name not in CODES:
+                    rep.error("%s: %s: a language button must be named with a language code, not %r" % (where, obj, name))
+                elif kind == "LocalizationManager":
+                    for f in c.get("filesNames", []) if isinstance(c.get("filesNames"), list) else []:
+                        for lang in CODES:
+                            if f not in langs_files.get(lang, {}):
+                                rep.error("%s: %s: filesNames lists %r, but Localization/%s/%s.json does not exist "
+                                          "(that language would not load)" % (where, obj, f, lang, f))
     repo = os.path.dirname(os.path.abspath(data))
     for g in GAME_DIRS:
         base = os.path.join(repo, g)
@@ -255,8 +267,8 @@ def main():
     args = ap.parse_args()
     rep = Report()
     data = os.path.abspath(args.data)
-    en_keys = check_languages(data, args.strict, rep)
-    check_lookups(data, en_keys, rep)
+    en_keys, langs = check_languages(data, args.strict, rep)
+    check_lookups(data, en_keys, langs, rep)
     if not args.no_demo:
         check_demo(data, args.binary, rep)
     for e in rep.errors:
