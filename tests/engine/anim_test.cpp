@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/operations.h"
 #include "engine/anim/particles_system.h"
+#include "engine/app/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/joystick/joystick.h"
 
@@ -261,6 +262,39 @@ TEST(AnimFile, ComponentsReadTheirFieldsFromScenes) {
     EXPECT_EQ(js->mode, engine::JoystickMode::Dynamic);
     EXPECT_EQ(js->handle.get(), e->world().find("Stick/Bg/Knob"));
     EXPECT_FALSE(js->visible()) << "a dynamic stick hides until pressed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimFile, ScriptsPlayAndCheckStates) {
+    auto dir = enginetest::makeTempDir("anim-script");
+    std::filesystem::create_directories(dir / "Animations");
+    std::filesystem::create_directories(dir / "Scenes");
+    std::ofstream(dir / "Animations/SampleBob.json") << shippedSample();
+    std::ofstream(dir / "Scenes/Fx.json")
+        << R"({"roots": [ {"name": "Bob", "components": [ {"type": "Animator", "controller": "SampleBob"} ]} ]})";
+    engine::EngineConfig c;
+    c.dataRoot = dir.string();
+    c.prefsInMemory = true;
+    c.openWindow = false;
+    std::ostringstream out;
+    {
+        engine::HeadlessRunner runner(c, [](engine::Engine& e) { e.addSystem(std::make_unique<engine::AnimationSystem>(e)); }, out);
+        EXPECT_EQ(runner.runScript("load-scene Fx\nexpect-anim-state Bob Idle\nanim-play Bob Pop\n"
+                                   "frames 30\nexpect-anim-state Bob Pop\n",
+                                   "ok.txt"),
+                  0)
+            << out.str();
+        EXPECT_NE(out.str().find("anim Bob Pop 1"), std::string::npos) << out.str();
+        EXPECT_EQ(runner.runScript("load-scene Fx\nanim-play Bob Dance\n", "bad.txt"), 1);
+        EXPECT_EQ(runner.runScript("expect-anim-state Nobody Idle\n", "bad2.txt"), 1);
+    }
+    EXPECT_NE(out.str().find("no state \"Dance\" on \"Bob\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("no object \"Nobody\""), std::string::npos) << out.str();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
