@@ -45,7 +45,6 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
         }
         if (!renderer_) {
             renderer_ = SdlRenderer::offscreen(std::max(1, cfg.width), std::max(1, cfg.height));
-            offscreen_ = true;
         }
     }
     fonts_ = std::make_unique<FontCatalog>();
@@ -54,7 +53,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
     sprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(), RasterCache(RasterCache::defaultDir()));
     worldSprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(), RasterCache(RasterCache::defaultDir()));
     connectInput(*this);
-    engine.scenes().addLoadedListener([this](const std::string&) { sceneLoaded(); });
+    engine.scenes().addLoadedListener([this](const std::string&) { onSceneLoaded(); });
     engine.addObjectAnnotator([this](const GameObject& o) -> std::string {
         auto r = screenRect(o);
         if (!r) return "";
@@ -116,7 +115,7 @@ void RenderSystem::resetGraphics() {
     forceRedraw_ = true;
 }
 
-void RenderSystem::sceneLoaded() {
+void RenderSystem::onSceneLoaded() {
     bool landscape = false;
     for (Canvas* c : engine_.world().findComponents<Canvas>()) landscape = landscape || c->landscape;
     wantLandscape_ = landscape;
@@ -155,7 +154,7 @@ void RenderSystem::applyOrientation() {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         SDL_SetWindowSize(window_, h, w);
-    } else if (auto* sdl = dynamic_cast<SdlRenderer*>(renderer_.get()); sdl && offscreen_) {
+    } else if (auto* sdl = dynamic_cast<SdlRenderer*>(renderer_.get()); sdl && sdl->isOffscreen()) {
         resetGraphics();
         sdl->resizeOffscreen(out.y, out.x);
     }

@@ -62,6 +62,10 @@ public:
     bool saveScreenshot(const std::string& path);
     // Marks the next frame as changed even if it looks the same (window exposed).
     void requestRedraw() { forceRedraw_ = true; }
+    // Called after each scene load: turns the window for landscape scenes
+    // and rasterizes the scene's sprites up front.
+    void onSceneLoaded();
+    bool wantsLandscape() const { return wantLandscape_; }
 
     Renderer& renderer() { return *renderer_; }
     // Sprites rasterized for the interface's scale, and for the world camera's.
@@ -97,11 +101,10 @@ public:
     std::vector<UiHitTarget>& hitTargets() { return hits_; }
 
 private:
-    void buildFrame();
     float uiArtScale() const;
     float worldArtScale() const;
     void updateArtScales();
-    void sceneLoaded();
+    void buildFrame();
     void applyOrientation();
     void resetGraphics();
 
@@ -124,7 +127,6 @@ private:
     bool forceRedraw_ = true;
     bool changedLastFrame_ = true;
     bool screenshotRequested_ = false;
-    bool offscreen_ = false;
     bool wantLandscape_ = false;
     int screenshotCounter_ = 0;
     glm::ivec2 lastOutput_{0};

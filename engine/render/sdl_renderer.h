@@ -24,6 +24,7 @@ public:
 
     SDL_Renderer* native() const { return renderer_; }
     bool software() const { return software_; }
+    bool isOffscreen() const { return surface_ != nullptr; }
     // Offscreen only: a new surface of this size (window renderers follow their window).
     void resizeOffscreen(int width, int height);
 
