@@ -205,6 +205,18 @@ void RenderSystem::buildFrame() {
     }
     drawInterface(*this, world, list_);
     list_.sort();
+    drawnSources_.clear();
+    const GameObject* last = nullptr;
+    for (const DrawItem& it : list_.items())
+        if (it.source && it.source != last) {
+            last = it.source;
+            drawnSources_.try_emplace(it.source, it.source->aliveToken());
+        }
+}
+
+bool RenderSystem::drawnAlive(const GameObject* o) const {
+    auto it = drawnSources_.find(o);
+    return it != drawnSources_.end() && !it->second.expired();
 }
 
 void RenderSystem::drawFrame(bool force) {
@@ -259,7 +271,7 @@ std::vector<GameObject*> RenderSystem::hitTestUi(const glm::vec2& windowPoint) c
     const glm::vec2 p = windowPoint * pixelRatio();
     std::vector<GameObject*> out;
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
-        if (!it->object || !it->object->activeInHierarchy()) continue;
+        if (!it->object || it->alive.expired() || !it->object->activeInHierarchy()) continue;
         if (it->clip) {
             const ClipRect& c = *it->clip;
             if (p.x < c.x || p.y < c.y || p.x > c.x + c.w || p.y > c.y + c.h) continue;
@@ -279,13 +291,14 @@ std::vector<GameObject*> RenderSystem::hitTestUi(const glm::vec2& windowPoint) c
 }
 
 std::optional<glm::vec4> RenderSystem::screenRect(const GameObject& o) const {
+    if (!o.activeInHierarchy()) return std::nullopt;
     const float ratio = pixelRatio();
     if (auto* rt = o.getComponent<RectTransform>(); rt && rt->laidOut()) return rt->screenBounds() / ratio;
     bool any = false;
     glm::vec2 lo(0.f), hi(0.f);
     const auto& verts = list_.vertices();
     for (const DrawItem& it : list_.items()) {
-        if (it.source != &o) continue;
+        if (it.source != &o || !drawnAlive(it.source)) continue;
         for (uint32_t i = 0; i < it.vertexCount; ++i) {
             const glm::vec2 p = verts[it.firstVertex + i].position;
             if (!any) lo = hi = p;
@@ -303,7 +316,7 @@ bool RenderSystem::isDrawn(const GameObject& o) const {
     const glm::vec2 out(outputSize());
     const auto& verts = list_.vertices();
     for (const DrawItem& it : list_.items()) {
-        if (!it.source || (it.source != &o && !it.source->isChildOf(&o))) continue;
+        if (!it.source || !drawnAlive(it.source) || (it.source != &o && !it.source->isChildOf(&o))) continue;
         glm::vec2 lo(1e30f), hi(-1e30f);
         bool visibleAlpha = false;
         for (uint32_t i = 0; i < it.vertexCount; ++i) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class WritableTexture;
 // A touch target recorded while the interface was drawn.
 struct UiHitTarget {
     GameObject* object = nullptr;
+    std::weak_ptr<char> alive;           // the object's token: hit tests skip destroyed objects
     glm::vec2 corners[4];                // output pixels
     std::optional<ClipRect> clip;        // enclosing masks
 };
@@ -118,6 +120,10 @@ private:
     bool sharedWorldArt_ = true;
     DrawList list_;
     std::vector<UiHitTarget> hits_;
+    // Objects drawn in the last frame, watched: queries after the frame
+    // skip objects destroyed since (their addresses may be reused).
+    std::unordered_map<const GameObject*, std::weak_ptr<char>> drawnSources_;
+    bool drawnAlive(const GameObject* o) const;
     std::vector<std::string> layers_{"Background", "Default", "Foreground", "Effects"};
     std::set<std::string> warnedLayers_;
     std::string language_ = "en";

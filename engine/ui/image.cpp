@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -46,6 +47,34 @@ void drawUiPlaceholder(UiDrawContext& ctx, const UiRect& r, const std::string& n
     emitUiText(ctx, req, r, {0.15f, 0.f, 0.15f, 1.f}, {1.f, 1.f, 1.f, 1.f}, 0, source);
 }
 
+namespace {
+
+// Cuts an unrotated quad that reaches far beyond the output down to the
+// visible part (texture coordinates follow). Huge quads, like an iris
+// scaled up to uncover the screen, otherwise overflow the software
+// renderer's triangle setup and smear. False when nothing is visible.
+bool clipToOutput(UiDrawContext& ctx, UiRect& r, glm::vec4& uv) {
+    const glm::mat3& m = ctx.rect.toScreen();
+    if (std::fabs(m[0][1]) > 1e-4f || std::fabs(m[1][0]) > 1e-4f) return true;  // rotated: leave it
+    const glm::vec2 out(ctx.rs.outputSize());
+    const glm::vec2 a = ctx.rect.screenToLocal({-4.f, -4.f});
+    const glm::vec2 b = ctx.rect.screenToLocal(out + 4.f);
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    if (r.x >= lo.x && r.y >= lo.y && r.x + r.w <= hi.x && r.y + r.h <= hi.y) return true;  // inside
+    const float x0 = std::max(r.x, lo.x), x1 = std::min(r.x + r.w, hi.x);
+    const float y0 = std::max(r.y, lo.y), y1 = std::min(r.y + r.h, hi.y);
+    if (x1 <= x0 || y1 <= y0) return false;
+    // uv: u0, v0 at the top edge (y + h), u1, v1 at the bottom edge (y).
+    const float du = uv.z - uv.x, dv = uv.w - uv.y;
+    const glm::vec4 cut{uv.x + du * (x0 - r.x) / r.w, uv.y + dv * ((r.y + r.h) - y1) / r.h,
+                        uv.x + du * (x1 - r.x) / r.w, uv.y + dv * ((r.y + r.h) - y0) / r.h};
+    uv = cut;
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
+
 void Image::drawUi(UiDrawContext& ctx) {
     if (auto* m = getComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) return;
     const glm::vec4 c = color * tint_;
@@ -85,7 +114,9 @@ void Image::drawUi(UiDrawContext& ctx) {
             const float w = spriteSize.x * k, h = spriteSize.y * k;
             r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
         }
-        mesh.addQuad(r, {0.f, 0.f, 1.f, 1.f});
+        glm::vec4 uv{0.f, 0.f, 1.f, 1.f};
+        if (!clipToOutput(ctx, r, uv)) return;
+        mesh.addQuad(r, uv);
     }
     if (mesh.indices.empty()) return;
     ctx.list.begin(ctx.key, tex, ctx.clip, gameObject());

@@ -57,6 +57,7 @@ void visit(Pass& pass, GameObject& o, const UiRect& parentRect, const glm::mat3&
     if (target) {
         UiHitTarget hit;
         hit.object = &o;
+        hit.alive = o.aliveToken();
         rt->screenCorners(hit.corners);
         if (clip >= 0) hit.clip = pass.list.clips()[static_cast<size_t>(clip)];
         pass.rs.hitTargets().push_back(hit);

@@ -130,3 +130,27 @@ TEST(UiMask, NestedMasksClipToTheIntersection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiFill, AHugeImageIsCutToTheScreenWithItsTextureCoordinates) {
+    // An iris ring scaled far past the screen: only the visible middle is drawn.
+    render_test::RenderFixture f(1080, 2160);
+    f.build(render_test::canvasScene(R"(
+      {"name":"Iris","scale":[400,400,1],"components":[{"type":"RectTransform","sizeDelta":[60,60]},
+        {"type":"Image","sprite":"iris_circle"}]})"));
+    f.rs().drawFrame(true);
+    const DrawList& frame = f.rs().lastFrame();
+    ASSERT_EQ(frame.items().size(), 1u);
+    for (const Vertex& v : frame.vertices()) {
+        EXPECT_GE(v.position.x, -5.f);
+        EXPECT_LE(v.position.x, 1085.f);
+        EXPECT_GE(v.position.y, -5.f);
+        EXPECT_LE(v.position.y, 2165.f);
+        // 24000 px wide centred on 540: the screen shows u in about 0.477..0.523.
+        EXPECT_NEAR(v.uv.x, 0.5f, 0.03f);
+        EXPECT_NEAR(v.uv.y, 0.5f, 0.05f);
+    }
+}
+
+}  // namespace
