@@ -2,20 +2,31 @@
 
 #include "core/encryptor.h"
 #include "core/game.h"
+#include "core/game_manager.h"
 #include "engine/app/engine.h"
 #include "engine/app/install_systems.h"
 #include "engine/core/log.h"
+#include "shell/class_statics.h"
 
 namespace tavelle {
 
 void bootGame(engine::Engine& engine, const BootOptions& options) {
+    // A fresh start of the game: nothing class-wide survives from a previous
+    // run in the same process (the headless runner's restart).
+    ResetClassStatics();
     Game::attach(engine);
     // Class-wide start-up work, before the first scene.
     Encryptor::InitKeyAndIV();
+    // While the opening story has not started, every start seeds the
+    // first-run defaults (values already there stay).
+    if (engine.prefs().getInt("TuterCheck") == 0) GameManager::SetStartInfo();
     engine::installDefaultSystems(engine);
     engine.setTargetFrameRate(120);
-    const std::string first = options.firstScene.empty() ? "Sample" : options.firstScene;
-    if (!engine.scenes().loadSceneNow(first)) engine::log("game: the first scene \"" + first + "\" is missing");
+    // The shell's objects survive every scene change; its scene switcher
+    // then loads the home panorama.
+    if (!engine.scenes().loadSceneNow("Shell")) engine::log("game: the shell scene is missing");
+    if (!options.firstScene.empty() && !engine.scenes().loadSceneNow(options.firstScene))
+        engine::log("game: no scene \"" + options.firstScene + "\"");
 }
 
 }  // namespace tavelle

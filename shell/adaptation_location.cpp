@@ -20,9 +20,11 @@ void AdaptationLocation::onEnable() {
     engine::Camera* cam = engine::Camera::main(world());
     if (!cam || cam->gameObject()->childCount() == 0) return;
     engine::GameObject* edges = cam->gameObject()->child(0);
-    const float aspect = ScreenAspect();
-    if (edges->childCount() > 0) edges->child(0)->transform().setPosition({-10.f * aspect, 0.f, 0.f});
-    if (edges->childCount() > 1) edges->child(1)->transform().setPosition({10.f * aspect, 0.f, 0.f});
+    // The markers sit on the edges of what the camera shows: half the
+    // camera's height times the screen's aspect on either side.
+    const float halfWidth = cam->orthographicSize * ScreenAspect();
+    if (edges->childCount() > 0) edges->child(0)->transform().setPosition({-halfWidth, 0.f, 0.f});
+    if (edges->childCount() > 1) edges->child(1)->transform().setPosition({halfWidth, 0.f, 0.f});
 }
 
 }  // namespace tavelle

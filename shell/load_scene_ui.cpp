@@ -75,7 +75,8 @@ engine::Routine LoadSceneUI::closeAndLoad(std::string name) {
     if (!load) {
         engine::log("LoadSceneUI: cannot load \"" + name + "\"");
     } else {
-        co_await engine::waitUntil([load] { return load->isDone(); });
+        auto loaded = [load] { return load->isDone(); };  // named: see engine/time/routine.h
+        co_await engine::waitUntil(loaded);
         // A scene that failed to load leaves the current one in place; open
         // the iris on it rather than leave the player behind a white screen.
         if (load->failed()) engine::log("LoadSceneUI: \"" + name + "\" did not load; staying");

@@ -5,6 +5,7 @@
 #include "engine/anim/operations.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
+#include "shell/camera_follow.h"
 #include "shell/load_scene_ui.h"
 #include "shell/pool_objects.h"
 #include "shell/scene_switcher.h"
@@ -22,7 +23,24 @@ void OpenScene::onEnable() {
         if (auto* c = getComponent<engine::Collider2D>()) c->setEnabled(false);
 }
 
+void OpenScene::onPointerDown(const engine::PointerEvent& e) {
+    moved_ = false;
+    pressScreen_ = e.screen;
+    if (auto* pan = gameObject()->getComponentInParent<CameraFollow>()) pan->onPointerDown(e);
+}
+
+void OpenScene::onDrag(const engine::PointerEvent& e) {
+    // A few pixels of finger wobble still count as a tap.
+    if (glm::distance(e.screen, pressScreen_) > 8.f) moved_ = true;
+    if (auto* pan = gameObject()->getComponentInParent<CameraFollow>()) pan->onDrag(e);
+}
+
+void OpenScene::onPointerUp(const engine::PointerEvent& e) {
+    if (auto* pan = gameObject()->getComponentInParent<CameraFollow>()) pan->onPointerUp(e);
+}
+
 void OpenScene::onPointerClick(const engine::PointerEvent&) {
+    if (moved_) return;
     if (getComponent<engine::Collider2D>()) Load();
 }
 

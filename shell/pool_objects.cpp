@@ -3,6 +3,7 @@
 #include "shell/alert_tablo.h"
 #include "shell/audio_controller.h"
 #include "shell/load_scene_ui.h"
+#include "shell/localization/localized_text.h"
 #include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
 #include "shell/volume_value.h"
@@ -31,6 +32,8 @@ void PoolObjects::awake() {
     if (_loadAllInfo) loadAllInfo = _loadAllInfo;
     if (_fastBook) fastBook = _fastBook;
 }
+
+LocalizedText& PoolObjects::localizedText() { return LocalizedText::Global(); }
 
 void PoolObjects::ResetStatics() {
     alertTablo = {};

@@ -16,6 +16,7 @@ class LoadSceneUI;
 class UiButtonsController;
 class AudioController;
 class LoadAllInfo;
+class LocalizedText;
 
 class PoolObjects : public engine::Component {
 public:
@@ -36,6 +37,10 @@ public:
     static inline engine::Ref<AudioController> audioController;
     static inline engine::Ref<LoadAllInfo> loadAllInfo;
     static inline engine::Ref<engine::GameObject> fastBook;
+
+    // The text lookup of the current language: one per process, with no
+    // scene object of its own.
+    static LocalizedText& localizedText();
 
     static void describe(engine::TypeBuilder<PoolObjects>& t);
     void awake() override;

@@ -125,16 +125,19 @@ void Engine::runLoop() {
         last = frameStart;
         dt = std::clamp(dt, 0.0, 0.1);  // a stall (debugger, suspend) is not game time
         runFrame(dt);
-        if (config_.targetFrameRate > 0) {
-            const auto budget = std::chrono::duration<double>(1.0 / config_.targetFrameRate);
-            const auto spent = clock::now() - frameStart;
-            if (spent < budget) {
-                const double ms = std::chrono::duration<double, std::milli>(budget - spent).count();
-                bool anyBusy = false;
-                for (auto& s : systems_) anyBusy = anyBusy || s.system->busy();
-                (void)anyBusy;
-                SDL_Delay(static_cast<Uint32>(ms));
-            }
+        const double budget = config_.targetFrameRate > 0 ? 1.0 / config_.targetFrameRate : 0.0;
+        const double spent = std::chrono::duration<double>(clock::now() - frameStart).count();
+        bool anyBusy = false;
+        for (auto& s : systems_) anyBusy = anyBusy || s.system->busy();
+        if (!anyBusy) {
+            // Nothing moves: sleep until the next event, or until a timer or
+            // routine is due (at most a quarter second, so per-frame checks
+            // of the clock still run now and then). The event stays queued.
+            const double wake = std::min(0.25, world_.scheduler().secondsUntilNextWake());
+            const int ms = static_cast<int>(std::max(budget - spent, wake) * 1000.0);
+            if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+        } else if (spent < budget) {
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
     flushPersistentState();

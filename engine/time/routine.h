@@ -14,6 +14,14 @@
 // reached start + s (checked after the per-frame updates); nextFrame()
 // resumes in the next frame; waitUntil(cond) checks cond every frame; and
 // `co_await OtherRoutine()` runs a nested routine to its end.
+//
+// Compiler caution: g++ 12 destroys the temporaries of a co_await
+// expression twice. A lambda written inside the co_await that captures
+// anything with a destructor (a shared_ptr, a string) is therefore
+// released twice. Name the lambda first:
+//     auto ready = [load] { return load->isDone(); };
+//     co_await engine::waitUntil(ready);
+// tools/check_coroutines.py rejects lambdas written inside a co_await.
 #include <coroutine>
 #include <exception>
 #include <functional>

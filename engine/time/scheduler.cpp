@@ -141,6 +141,19 @@ void Scheduler::compact() {
     }
 }
 
+double Scheduler::secondsUntilNextWake() const {
+    double wake = 1e18;
+    for (auto& t : timers_)
+        if (!t->cancelled) wake = std::min(wake, std::max(0.0, t->due - time_.time));
+    for (auto& e : routines_) {
+        if (e->cancelled || e->stack.empty()) continue;
+        const WaitState& w = e->stack.back().promise().wait;
+        if (w.kind == WaitKind::Seconds) wake = std::min(wake, std::max(0.0, w.until - time_.time));
+        else return 0.0;
+    }
+    return wake;
+}
+
 void Scheduler::tick() {
     ++ticking_;
     // Timers: fire every due one in order of due time, including repeats

@@ -54,6 +54,11 @@ public:
     // over; called once per frame by the world.
     void tick();
 
+    // Seconds of game time until something here needs a frame: 0 when a
+    // routine waits for the next frame or a condition, a very large number
+    // when nothing is scheduled. The idle loop sleeps this long at most.
+    double secondsUntilNextWake() const;
+
     size_t timerCount() const { return timers_.size(); }
     size_t routineCount() const { return routines_.size(); }
 

@@ -54,7 +54,8 @@ engine::Routine waitRoutine(Fixture* f) {
     f->mark();
     co_await engine::waitSeconds(0.5);
     f->mark();
-    co_await engine::waitUntil([f] { return f->e->time().frameCount >= 40; });
+    auto frame40 = [f] { return f->e->time().frameCount >= 40; };
+    co_await engine::waitUntil(frame40);
     f->mark();
 }
 

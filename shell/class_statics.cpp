@@ -1,0 +1,28 @@
+#include "shell/class_statics.h"
+
+#include "shell/adaptation_location.h"
+#include "shell/camera_follow.h"
+#include "shell/ignor_collaider_on_button.h"
+#include "shell/open_game.h"
+#include "shell/pool_objects.h"
+#include "shell/rotation_in_game_turn.h"
+#include "shell/scene_switcher.h"
+#include "shell/volume_value.h"
+#include "story/load_story.h"
+
+namespace tavelle {
+
+void ResetClassStatics() {
+    PoolObjects::ResetStatics();
+    SceneSwitcher::ResetStatics();
+    VolumeValue::ResetStatics();
+    IgnorCollaiderOnButton::ResetStatics();
+    LoadStory::ResetStatics();
+    AdaptationLocation::staticAnchor = {};
+    CameraFollow::check = false;
+    CameraFollow::leftX = 0.f;
+    RotationInGameTurn::current = Orientation::Portrait;
+    OpenGame::SendNewCicle = nullptr;
+}
+
+}  // namespace tavelle

@@ -1,0 +1,392 @@
+#!/usr/bin/env python3
+"""Builds the scene files of the shell, the home panorama and the places of
+the house (data/Scenes/*.json) from the compact descriptions below, the art
+manifest (data/Art/sprites.json: picture sizes and the panorama's regions)
+and the sample settings screen (data/Scenes/Sample.json), whose panel is
+reused as the shell's settings panel.
+
+Run after changing this file or the art manifest:
+    python3 tools/scenes/build_scenes.py
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+PPU = 100.0           # world sprites: pixels per unit
+CAMERA_HALF = 10.8    # the camera shows 21.6 units of height
+
+
+def load(rel):
+    with open(os.path.join(DATA, rel), encoding="utf-8") as f:
+        return json.load(f)
+
+
+SPRITES = load("Art/sprites.json")
+REQUIRED_SOUNDS = load("Audio/required.json")
+
+
+# ---------------------------------------------------------------- helpers
+
+def obj(name, components=(), children=(), **extra):
+    o = {"name": name}
+    o.update(extra)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_, **fields):
+    c = {"type": type_}
+    c.update(fields)
+    return c
+
+
+def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), pivot=(0.5, 0.5), stretch=False):
+    if stretch:
+        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+                    sizeDelta=[0, 0], anchoredPosition=[0, 0])
+    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot),
+                sizeDelta=list(size), anchoredPosition=list(pos))
+
+
+def image(sprite, color=None, **kw):
+    c = comp("Image", sprite=sprite, **kw)
+    if color:
+        c["color"] = color
+    return c
+
+
+def text(t, size=48, color="#4a2f20ff", align="middle-center", font="Roman", **kw):
+    return comp("Text", text=t, font=font, fontSize=size, color=color, alignment=align, **kw)
+
+
+def binding(target, operation, argument=None, component=None, first=False):
+    c = comp("ClickBinding", target=target, operation=operation)
+    if argument is not None:
+        c["argument"] = str(argument)
+    if component:
+        c["component"] = component
+    if not first:
+        c["add"] = True
+    return c
+
+
+def button(name, anchor, size, pos, sprite, bindings, sound="little_click", children=(), tag="Button"):
+    comps = [rect(anchor, size, pos), image(sprite, raycastTarget=True), comp("Button")]
+    for i, b in enumerate(bindings):
+        b = dict(b)
+        if i == 0:
+            b.pop("add", None)
+        comps.append(b)
+    if sound:
+        comps.append(comp("PlayeSFXSoud", nameRecord=sound))
+    return obj(name, comps, children, tag=tag)
+
+
+def sprite_units(name):
+    w, h = SPRITES[name]["size"]
+    return w / PPU, h / PPU
+
+
+def find(node, name):
+    if node.get("name") == name:
+        return node
+    for ch in node.get("children", []):
+        r = find(ch, name)
+        if r:
+            return r
+    return None
+
+
+def sample_node(name):
+    """An object of the sample settings screen, by name."""
+    for root in load("Scenes/Sample.json")["roots"]:
+        node = find(root, name)
+        if node:
+            return node
+    raise SystemExit("Scenes/Sample.json has no object named %r" % name)
+
+
+def set_component(node, type_, **fields):
+    for c in node.get("components", []):
+        if c["type"] == type_:
+            c.update(fields)
+            return c
+    c = comp(type_, **fields)
+    node.setdefault("components", []).append(c)
+    return c
+
+
+def write(name, roots):
+    path = os.path.join(DATA, "Scenes", name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"roots": roots}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+# ---------------------------------------------------------------- the shell
+
+def settings_panel():
+    """The sample screen's settings panel, wired to the sound settings."""
+    panel = copy.deepcopy(sample_node("SettingsPanel"))
+    panel["active"] = False
+    base = "ShellCanvas/SettingsPanel"
+    set_component(panel, "VolumeValue", value=base + "/MusicWell/Value", valueSFX=base + "/SoundsWell/Value")
+    # A full-screen shade behind the panel that takes touches, so the house
+    # under an open panel cannot be tapped.
+    for name, op in [("MusicMinus", "Minus"), ("MusicPlus", "Pluse"),
+                     ("SoundsMinus", "MinusSFX"), ("SoundsPlus", "PluseSFX")]:
+        b = find(panel, name)
+        b["tag"] = "Button"
+        b["components"].append(comp("ClickBinding", target=base, operation=op, component="VolumeValue"))
+        b["components"].append(comp("PlayeSFXSoud", nameRecord="little_click"))
+    close = find(panel, "Close")
+    close["tag"] = "Button"
+    close["components"].append(comp("ClickBinding", target=base, operation="Hide", component="ShowHide"))
+    close["components"].append(comp("PlayeSFXSoud", nameRecord="pop_up_close"))
+    set_component(panel, "ShowHide")
+    for value in ("MusicWell", "SoundsWell"):
+        find(find(panel, value), "Value")["components"][-1]["text"] = ""
+    for label, key in (("Title", "Settings"), ("MusicLabel", "Music"), ("SoundsLabel", "Sounds"),
+                       ("LanguageLabel", "Language")):
+        node = find(panel, label)
+        node["components"].append(comp("LocalizedText", key=key))
+    lang = find(panel, "Language")
+    lang["tag"] = "Button"
+    lang["components"].append(comp("ClickBinding", target="ShellCanvas/LanguagePanel", operation="Show",
+                                   component="ShowHide"))
+    lang["components"].append(comp("PlayeSFXSoud", nameRecord="pop_up_open"))
+    # The button shows the current language's own name.
+    lang_label = find(lang, "Label")
+    lang_label["components"].append(comp("LocalizedText", key="LanguageName"))
+    return panel
+
+
+def language_panel():
+    """A panel with the sixteen language buttons, opened from the settings."""
+    base = "ShellCanvas/LanguagePanel"
+    panel = obj("LanguagePanel", [rect((0.5, 0.5), (960, 1500), (0, -60)), image("panel_parchment"),
+                                  comp("ShowHide")], [
+        obj("Ribbon", [rect((0.5, 1), (720, 180), (0, 8), pivot=(0.5, 0.5)), image("ribbon_title")],
+            [obj("Title", [rect((0.5, 0.5), (460, 100), (0, 12)),
+                           text("", 64, color="#fff4dcff", bestFit=True, minSize=30, maxSize=64, wrap=False,
+                                outlineWidth=5, outlineColor="#5a3b2aff"),
+                           comp("LocalizedText", key="Language")])]),
+        button("Close", (0.5, 1), (130, 130), (440, -30), "button_close",
+               [binding(base, "Hide", component="ShowHide")], sound="pop_up_close"),
+        obj("Languages", template="LanguageScreen", position=[0, 380, 0]),
+    ], active=False)
+    return panel
+
+
+def wallet():
+    w = copy.deepcopy(sample_node("Wallet"))
+    for label in ("Coins", "Crystals"):
+        find(w, label)["components"][-1]["text"] = ""
+    return w
+
+
+def shell_scene():
+    effects = REQUIRED_SOUNDS["effects"]
+    quick = REQUIRED_SOUNDS.get("quick", [])
+    sfx_children = [obj(n, [comp("AudioSource", clip=n)]) for n in effects]
+    quick_children = [obj("Quick%d" % i, [comp("AudioSource", clip=n)]) for i, n in enumerate(quick)]
+    audio = obj("Audio", [comp("TagNotDestroed")], [
+        obj("Audio SFX", [comp("VolumeValue",
+                               audioSourceSFX=["Audio/Audio SFX/" + n for n in effects],
+                               audioSourceSFXFaster=["Audio/Audio SFX/Quick%d" % i for i in range(len(quick))])],
+            sfx_children + quick_children),
+        obj("Audio Source", [comp("AudioSource", clip="main_theme_1", loop=True), comp("VolumeValue")]),
+        obj("Music", [comp("AudioController", mainThime="Audio/Audio Source", mains=["main_theme_1", "main_theme_2"],
+                           ambientSource="Audio/Music/Ambience", ambientKitchen="kitchen")],
+            [obj("Ambience", [comp("AudioSource", clip="kitchen", loop=True, volume=0.5)])]),
+    ])
+
+    camera = obj("Main Camera", [comp("Camera", orthographicSize=CAMERA_HALF, backgroundColor="#2f2b52ff"),
+                                 comp("TagNotDestroed")],
+                 [obj("Edges", children=[obj("LeftEdge"), obj("RightEdge")])])
+
+    top = "ShellCanvas/TopBar"
+    topbar = obj("TopBar", [rect(stretch=True)], [
+        wallet(),
+        button("Gear", (0.5, 1), (140, 140), (420, -112), "button_round",
+               [binding("ShellCanvas/SettingsPanel", "Show", component="ShowHide")], sound="pop_up_open",
+               children=[obj("Icon", [rect((0.5, 0.5), (104, 104), (0, 6)), image("icon_gear")])]),
+    ])
+    back = button("Back", (0, 0), (150, 150), (110, 110), "button_back",
+                  [binding("Shell", "SetOn", "Last", component="LoadSceneUI")], sound="click_back")
+    back["active"] = False
+
+    alert = obj("Alert", [rect((0.5, 1), (900, 220), (0, -330)), comp("AlertTablo", panel="ShellCanvas/Alert/Banner",
+                                                                       text="ShellCanvas/Alert/Banner/Text")], [
+        obj("Banner", [rect(stretch=True), image("alert_banner")],
+            [obj("Text", [rect((0.5, 0.5), (700, 120), (0, 0)), text("", 44, bestFit=True, minSize=24, maxSize=44)])],
+            active=False),
+    ])
+
+    shell_canvas = obj("ShellCanvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=10),
+                                        comp("TagNotDestroed")],
+                       [topbar, back, alert, settings_panel(), language_panel()])
+
+    overlay = obj("Overlay", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=100),
+                              comp("TagNotDestroed")], [
+        # The cover is tinted white by the transition; its picture gives it the paper tone.
+        obj("Circle", [rect(stretch=True), image("transition_cover", color="#ffffff00")]),
+        # A golden ring: far off screen when open (scale 400), a dot when closed.
+        obj("Iris", [rect((0.5, 0.5), (60, 60), (0, 0)), image("iris_ring")], scale=400),
+    ])
+
+    shell = obj("Shell", [
+        comp("TagNotDestroed"),
+        comp("SceneSwitcher", scenes=["MainPerspective"], sceneBackButton="ShellCanvas/Back",
+             UiButtons=[top + "/Gear", top + "/Wallet", "ShellCanvas/Back"]),
+        comp("LoadSceneUI", Circle="Overlay/Circle", Main="Overlay/Iris", sceneSwitcher="Shell"),
+        comp("UiButtonsController", buttons=[top + "/Gear", top + "/Wallet"]),
+        comp("CloserAllColider"),
+        comp("HideAllButtons"),
+        comp("PoolObjects", _alertTablo="ShellCanvas/Alert", _volumeValue="ShellCanvas/SettingsPanel",
+             _sceneSwitcher="Shell", _loadSceneUI="Shell", _uiButton="Shell", _audioController="Audio/Music",
+             _loadAllInfo="Shell"),
+        comp("LoadAllInfo"),
+        comp("LoadStory"),
+    ])
+    fonts = {k: "Roman" for k in ("Ru", "Eng", "Ua", "Es", "It", "Fr", "De", "DEF")}
+    fonts.update({k: "Arial" for k in ("Zh", "Ja", "Ko")})
+    localization = obj("LocalizationManager", [comp("LocalizationManager", filesNames=["interface"], **fonts),
+                                               comp("TagNotDestroed")], tag="LocalizationManager")
+    write("Shell", [camera, localization, audio, shell, shell_canvas, overlay])
+
+
+# ---------------------------------------------------------------- places
+
+def registry():
+    return obj("Registry", [comp("PoolObjects")])
+
+
+def world_backdrop(sprite, name="Backdrop", z=10):
+    return obj(name, [comp("SpriteRenderer", sprite=sprite, sortingLayer="Background")], tag="Cover",
+               position=[0, 0, z])
+
+
+def panorama_scene():
+    info = SPRITES["bg_home_panorama"]
+    W, H = info["size"]
+    wu, hu = W / PPU, H / PPU
+
+    def to_world(px, py):
+        # Picture pixels (top-left origin, y down) to the picture's local units.
+        return (px - W / 2) / PPU, (H / 2 - py) / PPU
+
+    regions = info["regions"]
+    doors = []
+    door_scenes = {"Shop": "Shop", "Kitchen": "Kitchen", "HomeRoom": "Home", "Garden": "Garden",
+                   "Trees": "Trees", "Delivery": "Delivery"}
+    for region, scene in door_scenes.items():
+        x, y, w, h = regions[region]
+        cx, cy = to_world(x + w / 2, y + h / 2)
+        doors.append(obj(scene, [comp("BoxCollider2D", size=[w / PPU, h / PPU]), comp("OpenScene")],
+                         tag="Collider", position=[cx, cy, -1]))
+
+    # Tappable regions that the lessons gate: the greenhouse, the bake house, the bed.
+    targets = ["Greenhouse", "Bake", "Bed"]
+    corners = []
+    names = []
+    for t in targets:
+        x, y, w, h = regions[t]
+        lx, ty = to_world(x, y)
+        rx, by = to_world(x + w, y + h)
+        corners += [obj(t + "LeftTop", position=[lx, ty, 0]), obj(t + "RightBottom", position=[rx, by, 0])]
+        names.append(t)
+
+    # Bounds: 0 and 1 limit the panorama's position, 2 and 1 the view edges.
+    bounds = obj("Bounds", children=[obj("Left", position=[-wu / 2, 0, 0]), obj("Right", position=[wu / 2, 0, 0]),
+                                     obj("ViewLeft", position=[-wu / 2, 0, 0])])
+    picture = obj("Picture", [comp("SpriteRenderer", sprite="bg_home_panorama", sortingLayer="Background")],
+                  tag="Cover")
+    # The rig takes the touches and is placed on its first frame; the house
+    # inside it is what the finger pans. The house's offset puts the front
+    # of the house in the first view on a phone-shaped screen (aspect 1:2):
+    # the rig moves to -(x0 / 2 + 0.005), x0 being the picture's left edge.
+    view_centre_px = info.get("startView", W / 2) + 540
+    left_edge_target = -view_centre_px / PPU
+    house_x = 2 * (left_edge_target + 0.005) + wu / 2
+    house = obj("House", children=[picture, bounds, obj("Corners", children=corners)] + doors,
+                position=[house_x, 0, 0])
+    panorama = obj("Panorama", [
+        comp("BoxCollider2D", size=[3 * wu, hu]),
+        comp("CameraFollow", GOnject="Panorama/House"),
+        comp("OpenGame", nameScene=names,
+             points=["Panorama/House/Corners/" + c["name"] for c in corners]),
+    ], [house], tag="Collider")
+    scene = obj("Scene", [comp("AdaptationLocation", anchor="Panorama/House/Bounds"), comp("CameraAdjuster")])
+    write("MainPerspective", [registry(), scene, panorama])
+
+
+PLACES = {
+    # scene: (backdrop sprite, title shown until the place is built)
+    "Shop": ("bg_shop", "Shop"),
+    "Home": ("bg_home_room", "Home"),
+    "Garden": ("bg_garden", "Garden"),
+    "Greenhouse": ("bg_greenhouse", "Greenhouse"),
+    "Trees": ("bg_trees", "Trees"),
+    "Bake": ("bg_bake_house", "Bake house"),
+    "Delivery": ("bg_sky_flight", "Delivery"),
+    "Cauldron": ("bg_kitchen", "Cauldron"),
+    "CoffeeGrinder": ("bg_kitchen", "Coffee grinder"),
+    "Drying": ("bg_kitchen", "Drying rack"),
+    "SpiceMortar": ("bg_kitchen", "Spice mortar"),
+    "DoubleBoiler": ("bg_kitchen", "Double boiler"),
+}
+
+
+def title_canvas(title):
+    return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5)], [
+        obj("Ribbon", [rect((0.5, 1), (720, 180), (0, -300)), image("ribbon_title")],
+            [obj("Title", [rect((0.5, 0.5), (460, 100), (0, 12)),
+                           text(title, 56, bestFit=True, minSize=28, maxSize=56)])]),
+    ])
+
+
+def place_scene(name, sprite, title):
+    write(name, [registry(), obj("Scene", [comp("CameraAdjuster")]), world_backdrop(sprite), title_canvas(title)])
+
+
+def kitchen_scene():
+    # The kitchen: a region for each station and the cauldron, as boards on the wall.
+    stations = [("Cauldron", -2.6, -5.6, "Cauldron"), ("CoffeeGrinder", 2.4, 3.2, "Coffee grinder"),
+                ("Drying", -2.4, 3.2, "Drying rack"), ("SpiceMortar", -2.4, -1.2, "Spice mortar"),
+                ("DoubleBoiler", 2.4, -1.2, "Double boiler")]
+    boards, corners, names = [], [], []
+    bw, bh = sprite_units("button_secondary")
+    for scene, x, y, label in stations:
+        boards.append(obj(scene + "Board", [comp("SpriteRenderer", sprite="button_secondary", orderInLayer=1)],
+                          position=[x, y, -1]))
+        boards.append(obj(scene + "Label", [comp("TextMesh", text=label, font="Roman", characterSize=0.42,
+                                                 color="#4a2f20ff", alignment="middle-center", orderInLayer=2)],
+                          position=[x, y + 0.05, -1.1]))
+        corners += [obj(scene + "LeftTop", position=[x - bw / 2, y + bh / 2, 0]),
+                    obj(scene + "RightBottom", position=[x + bw / 2, y - bh / 2, 0])]
+        names.append(scene)
+    wu, hu = sprite_units("bg_kitchen")
+    kitchen = obj("Kitchen", [comp("BoxCollider2D", size=[wu, hu]),
+                              comp("OpenGame", nameScene=names, points=["Kitchen/Corners/" + c["name"] for c in corners])],
+                  [world_backdrop("bg_kitchen", "Backdrop", 1), obj("Corners", children=corners)] + boards,
+                  tag="Collider")
+    write("Kitchen", [registry(), obj("Scene", [comp("CameraAdjuster")]), kitchen, title_canvas("Kitchen")])
+
+
+def main():
+    shell_scene()
+    panorama_scene()
+    kitchen_scene()
+    for name, (sprite, title) in PLACES.items():
+        place_scene(name, sprite, title)
+
+
+if __name__ == "__main__":
+    main()
