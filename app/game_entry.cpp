@@ -10,7 +10,7 @@
 
 namespace tavelle {
 
-void bootGame(engine::Engine& engine, const BootOptions& options) {
+void bootGame(engine::Engine& engine, const BootOptions&) {
     // A fresh start of the game: nothing class-wide survives from a previous
     // run in the same process (the headless runner's restart).
     ResetClassStatics();
@@ -22,11 +22,15 @@ void bootGame(engine::Engine& engine, const BootOptions& options) {
     if (engine.prefs().getInt("TuterCheck") == 0) GameManager::SetStartInfo();
     engine::installDefaultSystems(engine);
     engine.setTargetFrameRate(120);
+    // Development starts (--scene, a script's start-scene) open one scene alone.
+    const std::string& only = engine.config().startScene;
+    if (!only.empty()) {
+        if (!engine.scenes().loadSceneNow(only)) engine::log("game: no scene \"" + only + "\"");
+        return;
+    }
     // The shell's objects survive every scene change; its scene switcher
     // then loads the home panorama.
     if (!engine.scenes().loadSceneNow("Shell")) engine::log("game: the shell scene is missing");
-    if (!options.firstScene.empty() && !engine.scenes().loadSceneNow(options.firstScene))
-        engine::log("game: no scene \"" + options.firstScene + "\"");
 }
 
 }  // namespace tavelle

@@ -9,9 +9,7 @@ class Engine;
 
 namespace tavelle {
 
-struct BootOptions {
-    std::string firstScene;  // "" = the game's normal first scene
-};
+struct BootOptions {};
 
 void bootGame(engine::Engine& engine, const BootOptions& options = {});
 

@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
     if (cl.freshPrefs && !cl.config.prefsPath.empty()) removeStore(cl.config.prefsPath);
 
     tavelle::BootOptions boot;
-    boot.firstScene = cl.scene;
     if (cl.validate) {
         cl.config.headless = true;
         cl.config.prefsInMemory = true;

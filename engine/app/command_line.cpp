@@ -24,7 +24,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--data") { if ((v = need(i, a))) cl.config.dataRoot = *v; }
         else if (a == "--prefs") { if ((v = need(i, a))) cl.config.prefsPath = *v; }
         else if (a == "--script") { if ((v = need(i, a))) cl.script = *v; }
-        else if (a == "--scene") { if ((v = need(i, a))) cl.scene = *v; }
+        else if (a == "--scene") { if ((v = need(i, a))) cl.config.startScene = *v; }
         else if (a == "--out") { if ((v = need(i, a))) cl.config.outDir = *v; }
         else if (a == "--lang") { if ((v = need(i, a))) cl.config.lang = *v; }
         else if (a == "--clock") {
@@ -77,7 +77,7 @@ std::string commandLineHelp(const std::string& program) {
            "  --seed N               seed of the random source\n"
            "  --size WxH             window size in pixels (default 540x1080)\n"
            "  --lang CODE            interface language, e.g. en_US\n"
-           "  --scene NAME           start in scene NAME (development)\n"
+           "  --scene NAME           start in scene NAME alone, without the game around it (development)\n"
            "  --validate             load every scene and template, report problems, exit\n";
 }
 

@@ -10,7 +10,6 @@ namespace engine {
 struct CommandLine {
     EngineConfig config;
     std::string script;      // --script FILE
-    std::string scene;       // --scene NAME (start in another scene; development)
     bool freshPrefs = false; // --fresh-prefs: start on an empty store (tests, demo)
     bool help = false, version = false, validate = false;
     std::string error;       // set when the flags are wrong

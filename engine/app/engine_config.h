@@ -19,6 +19,7 @@ struct EngineConfig {
     bool seedGiven = false;
     int width = 540, height = 1080;  // window size in pixels
     std::string lang;              // interface language override ("" = stored)
+    std::string startScene;        // development: start in this scene alone ("" = the game's own start)
     int targetFrameRate = 120;
     double headlessFrameRate = 60.0;
     std::string outDir = "out";    // screenshots of scripts

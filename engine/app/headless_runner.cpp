@@ -36,6 +36,11 @@ void HeadlessRunner::restart() {
     start();
 }
 
+void HeadlessRunner::restartInScene(const std::string& scene) {
+    config_.startScene = scene;
+    restart();
+}
+
 bool HeadlessRunner::runLine(const std::string& text, int number, const std::string& sourceName) {
     ScriptLine line;
     line.number = number;

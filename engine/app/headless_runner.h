@@ -28,6 +28,9 @@ public:
     Engine& engine() { return *engine_; }
     void start();
     void restart();
+    // Restarts the game opening only `scene` (a development start), or the
+    // game's own start again with "".
+    void restartInScene(const std::string& scene);
     void stop();
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }

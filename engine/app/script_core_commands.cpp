@@ -91,6 +91,12 @@ const bool kRegistered = [] {
         if (!needArgs(ctx, l, 1, "load-scene NAME")) return;
         if (!ctx.engine.scenes().loadSceneNow(l.args[0])) ctx.fail("no scene \"" + l.args[0] + "\"");
     });
+    ScriptCommands::add("start-scene", "start-scene NAME", [](ScriptContext& ctx, const ScriptLine& l) {
+        if (!needArgs(ctx, l, 1, "start-scene NAME")) return;
+        const std::string name = l.args[0];
+        ctx.runner.restartInScene(name);
+        if (ctx.runner.engine().scenes().currentScene() != name) ctx.fail("no scene \"" + name + "\"");
+    });
     ScriptCommands::add("pref-set", "pref-set KEY int|float|string VALUE", [](ScriptContext& ctx, const ScriptLine& l) {
         if (!needArgs(ctx, l, 2, "pref-set KEY int|float|string VALUE")) return;
         const std::string& key = l.args[0];
