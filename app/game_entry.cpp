@@ -10,11 +10,15 @@
 
 namespace tavelle {
 
-void bootGame(engine::Engine& engine, const BootOptions&) {
+void bootGame(engine::Engine& engine, const BootOptions& options) {
     // A fresh start of the game: nothing class-wide survives from a previous
     // run in the same process (the headless runner's restart).
     ResetClassStatics();
     Game::attach(engine);
+    if (options.finishTutorial) {
+        engine.prefs().setInt("TuterCheck", 2);
+        engine.prefs().setInt("TutorStart", 18);
+    }
     // Class-wide start-up work, before the first scene.
     Encryptor::InitKeyAndIV();
     // While the opening story has not started, every start seeds the

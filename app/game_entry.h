@@ -9,7 +9,11 @@ class Engine;
 
 namespace tavelle {
 
-struct BootOptions {};
+struct BootOptions {
+    // Until the tutorial is part of the game: start as a player who has
+    // finished the opening story and the lessons.
+    bool finishTutorial = false;
+};
 
 void bootGame(engine::Engine& engine, const BootOptions& options = {});
 

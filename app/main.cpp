@@ -33,13 +33,24 @@ std::string readTextFile(const std::string& path, bool& ok) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    tavelle::BootOptions boot;
+    // The game's own flags; the rest are the engine's.
+    for (auto it = args.begin(); it != args.end();) {
+        if (*it == "--finish-tutorial") {
+            boot.finishTutorial = true;
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
     engine::CommandLine cl = engine::parseCommandLine(args);
     if (!cl.error.empty()) {
         std::cerr << "tavelle: " << cl.error << "\n";
         return 2;
     }
     if (cl.help) {
-        std::cout << engine::commandLineHelp("tavelle");
+        std::cout << engine::commandLineHelp("tavelle")
+                  << "  --finish-tutorial      start as a player who has finished the opening story and the lessons\n";
         return 0;
     }
     if (cl.version) {
@@ -48,7 +59,6 @@ int main(int argc, char** argv) {
     }
     if (cl.freshPrefs && !cl.config.prefsPath.empty()) removeStore(cl.config.prefsPath);
 
-    tavelle::BootOptions boot;
     if (cl.validate) {
         cl.config.headless = true;
         cl.config.prefsInMemory = true;

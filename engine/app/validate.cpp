@@ -4,33 +4,26 @@
 #include <ostream>
 
 #include "engine/app/engine.h"
-#include "engine/core/log.h"
 
 namespace engine {
 
 bool validateData(Engine& engine, std::ostream& out) {
     namespace fs = std::filesystem;
     int problems = 0;
-    const int sink = addLogSink([&](std::string_view line) {
-        if (line.rfind("scene:", 0) == 0 || line.rfind("json:", 0) == 0) ++problems;
-    });
     std::error_code ec;
     const fs::path root = engine.data().root();
-    for (const char* folder : {"Scenes", "Templates"}) {
+    for (const std::string folder : {"Scenes", "Templates"}) {
         for (auto& entry : fs::directory_iterator(root / folder, ec)) {
             if (entry.path().extension() != ".json") continue;
             const std::string name = entry.path().stem().string();
-            if (std::string(folder) == "Scenes") {
-                engine.scenes().loadSceneNow(name);
-                engine.world().unloadSceneObjects();
-            } else if (GameObject* o = engine.scenes().instantiateTemplate(name)) {
-                engine.world().destroy(o);
-                engine.world().endFrame();
-            }
-            out << folder << "/" << name << ".json checked\n";
+            // Each file is built without waking anything (problems go to the log).
+            const int n = folder == "Scenes" ? engine.scenes().checkScene(name)
+                                             : engine.scenes().checkTemplate(name);
+            problems += n < 0 ? 1 : n;
+            out << folder << "/" << name << ".json: "
+                << (n < 0 ? "cannot be read" : n == 0 ? "ok" : std::to_string(n) + " problem(s)") << "\n";
         }
     }
-    removeLogSink(sink);
     out << (problems ? std::to_string(problems) + " problem(s) found\n" : "no problems found\n");
     return problems == 0;
 }

@@ -23,7 +23,7 @@ const char* const kObjectKeys[] = {"name",    "tag",      "active",     "positio
 
 }  // namespace
 
-SceneBuilder::Result SceneBuilder::buildScene(const Json& doc, std::string_view source) {
+SceneBuilder::Result SceneBuilder::buildScene(const Json& doc, std::string_view source, bool activate) {
     Result result;
     LoadContext ctx;
     ctx.source = std::string(source);
@@ -44,12 +44,14 @@ SceneBuilder::Result SceneBuilder::buildScene(const Json& doc, std::string_view 
     // References resolve against the whole tree, then everything wakes up.
     for (auto& fix : ctx.fixups) fix();
     world_.releaseLifecycle();
-    for (GameObject* o : result.roots) world_.activateTree(o);
+    if (activate)
+        for (GameObject* o : result.roots) world_.activateTree(o);
     result.errors = ctx.errors;
     return result;
 }
 
-GameObject* SceneBuilder::instantiateTemplate(std::string_view name, GameObject* parent, int* errors) {
+GameObject* SceneBuilder::instantiateTemplate(std::string_view name, GameObject* parent, int* errors,
+                                              bool activate) {
     LoadContext outer;
     outer.source = "Templates/" + std::string(name) + ".json";
     outer.world = &world_;
@@ -58,7 +60,7 @@ GameObject* SceneBuilder::instantiateTemplate(std::string_view name, GameObject*
     world_.releaseLifecycle();
     if (o) {
         o->setName(std::string(name) + "(Clone)");
-        world_.activateTree(o);
+        if (activate) world_.activateTree(o);
     }
     if (errors) *errors = outer.errors;
     return o;

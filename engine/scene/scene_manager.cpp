@@ -72,4 +72,31 @@ GameObject* SceneManager::instantiateTemplate(std::string_view name, GameObject*
     return builder_.instantiateTemplate(name, parent);
 }
 
+namespace {
+// Objects built for a check never woke up, so removing them runs no hooks.
+void removeUnwoken(World& world, const std::vector<GameObject*>& roots) {
+    for (GameObject* o : roots) world.destroy(o);
+    world.endFrame();
+}
+}  // namespace
+
+int SceneManager::checkScene(const std::string& name) {
+    std::optional<Json> doc = sceneExists(name) ? readJson("Scenes/" + name + ".json") : std::nullopt;
+    if (!doc) return -1;
+    world_.holdLifecycle();
+    SceneBuilder::Result r = builder_.buildScene(*doc, "Scenes/" + name + ".json", false);
+    removeUnwoken(world_, r.roots);
+    world_.releaseLifecycle();
+    return r.errors;
+}
+
+int SceneManager::checkTemplate(const std::string& name) {
+    int errors = 0;
+    world_.holdLifecycle();
+    GameObject* o = builder_.instantiateTemplate(name, nullptr, &errors, false);
+    if (o) removeUnwoken(world_, {o});
+    world_.releaseLifecycle();
+    return o ? errors : -1;
+}
+
 }  // namespace engine

@@ -46,6 +46,11 @@ public:
     bool sceneExists(const std::string& name) const;
 
     GameObject* instantiateTemplate(std::string_view name, GameObject* parent = nullptr);
+    // Builds a scene or template file without waking anything and removes it
+    // again; returns the number of problems (-1 when the file is missing or
+    // not JSON). The current scene is not touched.
+    int checkScene(const std::string& name);
+    int checkTemplate(const std::string& name);
 
     // Called by the engine at the end of each frame.
     void processPending();

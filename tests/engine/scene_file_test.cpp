@@ -178,3 +178,27 @@ TEST(SceneFile, SelfIncludingTemplateIsStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+class Sentinel : public engine::Component {
+public:
+    static inline int woken = 0;
+    void awake() override { ++woken; }
+};
+ENGINE_COMPONENT(Sentinel, "TestSentinel")
+
+TEST(SceneFile, CheckingBuildsWithoutWakingAndKeepsTheCurrentScene) {
+    enginetest::CoreEngine e;
+    e.write("Scenes/Home.json", kScene);
+    e.write("Scenes/Odd.json", R"({"roots": [{"name": "S", "components": [{"type": "TestSentinel"}, {"type": "Nope"}]}]})");
+    ASSERT_TRUE(e->scenes().loadSceneNow("Home"));
+    Sentinel::woken = 0;
+    EXPECT_EQ(e->scenes().checkScene("Odd"), 1);
+    EXPECT_EQ(Sentinel::woken, 0);
+    EXPECT_EQ(e->world().find("S"), nullptr);
+    EXPECT_NE(e->world().find("House"), nullptr);
+    EXPECT_EQ(e->scenes().checkScene("Missing"), -1);
+}
+
+}  // namespace
