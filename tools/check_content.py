@@ -590,10 +590,10 @@ def check(data, require_all, rep):
         for k in sorted(mine & content_keys):
             if area[k] != en_area[k]:
                 rep.warn("%s: key %r is in %s.json, in en_US it is in %s.json" % (lang, k, area[k], en_area[k]))
-            if k.endswith(("Likes", "Fears")) and k[:-5] in C.ALBUM and ":" not in texts[k]:
+            if k.endswith(("Likes", "Fears")) and k[:-5] in C.ALBUM and ":" not in texts[k] and "：" not in texts[k]:
                 rep.error("%s: album text %r needs a ':' between its label and its text" % (lang, k))
     for k in en:
-        if k.endswith(("Likes", "Fears")) and k[:-5] in C.ALBUM and ":" not in en[k]:
+        if k.endswith(("Likes", "Fears")) and k[:-5] in C.ALBUM and ":" not in en[k] and "：" not in en[k]:
             rep.error("en_US: album text %r needs a ':' between its label and its text" % k)
 
 
