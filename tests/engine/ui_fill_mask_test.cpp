@@ -154,3 +154,24 @@ TEST(UiFill, AHugeImageIsCutToTheScreenWithItsTextureCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiMask, TouchesGoToTheCanvasDrawnOnTop) {
+    render_test::RenderFixture f(1080, 2160);
+    f.build(R"({"roots":[
+      {"name":"Popup","components":[{"type":"Canvas","sortOrder":10}],"children":[
+        {"name":"Ok","components":[{"type":"RectTransform","sizeDelta":[200,200]},{"type":"Button"}]}]},
+      {"name":"Main","components":[{"type":"Canvas"}],"children":[
+        {"name":"Play","components":[{"type":"RectTransform","sizeDelta":[400,400]},{"type":"Image"},{"type":"Button"}]}]}]})");
+    f.rs().drawFrame(true);
+    // The popup canvas comes first in the tree but has the higher sort order.
+    auto hits = f.rs().hitTestUi({540, 1080});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0]->name(), "Ok");
+    EXPECT_EQ(hits[1]->name(), "Play");
+    EXPECT_EQ(f.rs().hitTestUi({540 + 150, 1080}).front()->name(), "Play");
+    EXPECT_TRUE(f.rs().hitTestUi({10, 10}).empty());
+}
+
+}  // namespace
