@@ -3,7 +3,9 @@
 // (put a Mask on the view to clip it); released, the content glides on
 // and slows down (inertia), and it always stays within the view's bounds.
 //
-//   content          the moving element (usually anchored to the view's top)
+//   content          the moving element, a direct child of the view (usually
+//                    anchored to the view's top; a layout group with fitContent
+//                    sizes it to its items)
 //   horizontal, vertical   allowed directions
 //   inertia          keep moving after release
 //   decelerationRate fraction of speed kept per second (0.135 = stops softly)
