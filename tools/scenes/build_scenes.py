@@ -134,8 +134,8 @@ def write(name, roots):
 def settings_panel():
     """The sample screen's settings panel, wired to the sound settings."""
     panel = copy.deepcopy(sample_node("SettingsPanel"))
-    panel["active"] = False
-    base = "ShellCanvas/SettingsPanel"
+    base = "ShellCanvas/SettingsScreen/SettingsPanel"
+    screen = "ShellCanvas/SettingsScreen"
     set_component(panel, "VolumeValue", value=base + "/MusicWell/Value", valueSFX=base + "/SoundsWell/Value")
     # A full-screen shade behind the panel that takes touches, so the house
     # under an open panel cannot be tapped.
@@ -147,9 +147,8 @@ def settings_panel():
         b["components"].append(comp("PlayeSFXSoud", nameRecord="little_click"))
     close = find(panel, "Close")
     close["tag"] = "Button"
-    close["components"].append(comp("ClickBinding", target=base, operation="Hide", component="ShowHide"))
+    close["components"].append(comp("ClickBinding", target=screen, operation="Hide", component="ShowHide"))
     close["components"].append(comp("PlayeSFXSoud", nameRecord="pop_up_close"))
-    set_component(panel, "ShowHide")
     for value in ("MusicWell", "SoundsWell"):
         find(find(panel, value), "Value")["components"][-1]["text"] = ""
     for label, key in (("Title", "Settings"), ("MusicLabel", "Music"), ("SoundsLabel", "Sounds"),
@@ -158,30 +157,36 @@ def settings_panel():
         node["components"].append(comp("LocalizedText", key=key))
     lang = find(panel, "Language")
     lang["tag"] = "Button"
-    lang["components"].append(comp("ClickBinding", target="ShellCanvas/LanguagePanel", operation="Show",
+    lang["components"].append(comp("ClickBinding", target="ShellCanvas/LanguageScreen", operation="Show",
                                    component="ShowHide"))
     lang["components"].append(comp("PlayeSFXSoud", nameRecord="pop_up_open"))
     # The button shows the current language's own name.
     lang_label = find(lang, "Label")
     lang_label["components"].append(comp("LocalizedText", key="LanguageName"))
-    return panel
+    return modal("SettingsScreen", panel)
+
+
+def modal(name, panel):
+    """A panel over a shade that dims the screen and takes every touch
+    around the panel, so nothing behind it can be tapped."""
+    shade = obj("Shade", [rect(stretch=True), image("", color="#1d1a3680", raycastTarget=True)])
+    return obj(name, [rect(stretch=True), comp("ShowHide")], [shade, panel], active=False)
 
 
 def language_panel():
     """A panel with the sixteen language buttons, opened from the settings."""
-    base = "ShellCanvas/LanguagePanel"
-    panel = obj("LanguagePanel", [rect((0.5, 0.5), (960, 1500), (0, -60)), image("panel_parchment"),
-                                  comp("ShowHide")], [
+    screen = "ShellCanvas/LanguageScreen"
+    panel = obj("LanguagePanel", [rect((0.5, 0.5), (960, 1500), (0, -60)), image("panel_parchment")], [
         obj("Ribbon", [rect((0.5, 1), (720, 180), (0, 8), pivot=(0.5, 0.5)), image("ribbon_title")],
             [obj("Title", [rect((0.5, 0.5), (460, 100), (0, 12)),
                            text("", 64, color="#fff4dcff", bestFit=True, minSize=30, maxSize=64, wrap=False,
                                 outlineWidth=5, outlineColor="#5a3b2aff"),
                            comp("LocalizedText", key="Language")])]),
         button("Close", (0.5, 1), (130, 130), (440, -30), "button_close",
-               [binding(base, "Hide", component="ShowHide")], sound="pop_up_close"),
+               [binding(screen, "Hide", component="ShowHide")], sound="pop_up_close"),
         obj("Languages", template="LanguageScreen", position=[0, 380, 0]),
-    ], active=False)
-    return panel
+    ])
+    return modal("LanguageScreen", panel)
 
 
 def wallet():
@@ -215,7 +220,7 @@ def shell_scene():
     topbar = obj("TopBar", [rect(stretch=True)], [
         wallet(),
         button("Gear", (0.5, 1), (140, 140), (420, -112), "button_round",
-               [binding("ShellCanvas/SettingsPanel", "Show", component="ShowHide")], sound="pop_up_open",
+               [binding("ShellCanvas/SettingsScreen", "Show", component="ShowHide")], sound="pop_up_open",
                children=[obj("Icon", [rect((0.5, 0.5), (104, 104), (0, 6)), image("icon_gear")])]),
     ])
     back = button("Back", (0, 0), (150, 150), (110, 110), "button_back",
@@ -249,7 +254,7 @@ def shell_scene():
         comp("UiButtonsController", buttons=[top + "/Gear", top + "/Wallet"]),
         comp("CloserAllColider"),
         comp("HideAllButtons"),
-        comp("PoolObjects", _alertTablo="ShellCanvas/Alert", _volumeValue="ShellCanvas/SettingsPanel",
+        comp("PoolObjects", _alertTablo="ShellCanvas/Alert", _volumeValue="ShellCanvas/SettingsScreen/SettingsPanel",
              _sceneSwitcher="Shell", _loadSceneUI="Shell", _uiButton="Shell", _audioController="Audio/Music",
              _loadAllInfo="Shell"),
         comp("LoadAllInfo"),
@@ -328,46 +333,49 @@ def panorama_scene():
 
 
 PLACES = {
-    # scene: (backdrop sprite, title shown until the place is built)
-    "Shop": ("bg_shop", "Shop"),
-    "Home": ("bg_home_room", "Home"),
-    "Garden": ("bg_garden", "Garden"),
-    "Greenhouse": ("bg_greenhouse", "Greenhouse"),
-    "Trees": ("bg_trees", "Trees"),
-    "Bake": ("bg_bake_house", "Bake house"),
-    "Delivery": ("bg_sky_flight", "Delivery"),
-    "Cauldron": ("bg_kitchen", "Cauldron"),
-    "CoffeeGrinder": ("bg_kitchen", "Coffee grinder"),
-    "Drying": ("bg_kitchen", "Drying rack"),
-    "SpiceMortar": ("bg_kitchen", "Spice mortar"),
-    "DoubleBoiler": ("bg_kitchen", "Double boiler"),
+    # scene: backdrop sprite (the title is the text of "Place" + scene name)
+    "Shop": "bg_shop",
+    "Home": "bg_home_room",
+    "Garden": "bg_garden",
+    "Greenhouse": "bg_greenhouse",
+    "Trees": "bg_trees",
+    "Bake": "bg_bake_house",
+    "Delivery": "bg_sky_flight",
+    "Cauldron": "bg_kitchen",
+    "CoffeeGrinder": "bg_kitchen",
+    "Drying": "bg_kitchen",
+    "SpiceMortar": "bg_kitchen",
+    "DoubleBoiler": "bg_kitchen",
 }
 
 
-def title_canvas(title):
+def title_canvas(scene):
     return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5)], [
         obj("Ribbon", [rect((0.5, 1), (720, 180), (0, -300)), image("ribbon_title")],
             [obj("Title", [rect((0.5, 0.5), (460, 100), (0, 12)),
-                           text(title, 56, bestFit=True, minSize=28, maxSize=56)])]),
+                           text("", 56, color="#fff4dcff", bestFit=True, minSize=28, maxSize=56, wrap=False,
+                                outlineWidth=4, outlineColor="#5a3b2aff"),
+                           comp("LocalizedText", key="Place" + scene)])]),
     ])
 
 
-def place_scene(name, sprite, title):
-    write(name, [registry(), obj("Scene", [comp("CameraAdjuster")]), world_backdrop(sprite), title_canvas(title)])
+def place_scene(name, sprite):
+    write(name, [registry(), obj("Scene", [comp("CameraAdjuster")]), world_backdrop(sprite), title_canvas(name)])
 
 
 def kitchen_scene():
     # The kitchen: a region for each station and the cauldron, as boards on the wall.
-    stations = [("Cauldron", -2.6, -5.6, "Cauldron"), ("CoffeeGrinder", 2.4, 3.2, "Coffee grinder"),
-                ("Drying", -2.4, 3.2, "Drying rack"), ("SpiceMortar", -2.4, -1.2, "Spice mortar"),
-                ("DoubleBoiler", 2.4, -1.2, "Double boiler")]
+    stations = [("Cauldron", -2.6, -5.6, ""), ("CoffeeGrinder", 2.4, 3.2, ""),
+                ("Drying", -2.4, 3.2, ""), ("SpiceMortar", -2.4, -1.2, ""),
+                ("DoubleBoiler", 2.4, -1.2, "")]
     boards, corners, names = [], [], []
     bw, bh = sprite_units("button_secondary")
     for scene, x, y, label in stations:
         boards.append(obj(scene + "Board", [comp("SpriteRenderer", sprite="button_secondary", orderInLayer=1)],
                           position=[x, y, -1]))
         boards.append(obj(scene + "Label", [comp("TextMesh", text=label, font="Roman", characterSize=0.42,
-                                                 color="#4a2f20ff", alignment="middle-center", orderInLayer=2)],
+                                                 color="#4a2f20ff", alignment="middle-center", orderInLayer=2),
+                                            comp("LocalizedText", key="Place" + scene)],
                           position=[x, y + 0.05, -1.1]))
         corners += [obj(scene + "LeftTop", position=[x - bw / 2, y + bh / 2, 0]),
                     obj(scene + "RightBottom", position=[x + bw / 2, y - bh / 2, 0])]
@@ -384,8 +392,8 @@ def main():
     shell_scene()
     panorama_scene()
     kitchen_scene()
-    for name, (sprite, title) in PLACES.items():
-        place_scene(name, sprite, title)
+    for name, sprite in PLACES.items():
+        place_scene(name, sprite)
 
 
 if __name__ == "__main__":
