@@ -3,6 +3,7 @@
 #include "shell/adaptation_location.h"
 #include "shell/camera_follow.h"
 #include "shell/ignor_collaider_on_button.h"
+#include "shell/items_sontrolller.h"
 #include "shell/open_game.h"
 #include "shell/pool_objects.h"
 #include "shell/rotation_in_game_turn.h"
@@ -18,6 +19,7 @@ void ResetClassStatics() {
     VolumeValue::ResetStatics();
     IgnorCollaiderOnButton::ResetStatics();
     LoadStory::ResetStatics();
+    ItemsSontrolller::ResetStatics();
     AdaptationLocation::staticAnchor = {};
     CameraFollow::check = false;
     CameraFollow::leftX = 0.f;

@@ -365,7 +365,7 @@ def place_scene(name, sprite):
 
 def kitchen_scene():
     # The kitchen: a region for each station and the cauldron, as boards on the wall.
-    stations = [("Cauldron", -2.6, -5.6, ""), ("CoffeeGrinder", 2.4, 3.2, ""),
+    stations = [("Cauldron", 1.4, -4.6, ""), ("CoffeeGrinder", 2.4, 3.2, ""),
                 ("Drying", -2.4, 3.2, ""), ("SpiceMortar", -2.4, -1.2, ""),
                 ("DoubleBoiler", 2.4, -1.2, "")]
     boards, corners, names = [], [], []
@@ -380,12 +380,20 @@ def kitchen_scene():
         corners += [obj(scene + "LeftTop", position=[x - bw / 2, y + bh / 2, 0]),
                     obj(scene + "RightBottom", position=[x + bw / 2, y - bh / 2, 0])]
         names.append(scene)
+    # Magic mist rising from the cauldron (bottom left of the kitchen picture).
+    mist = obj("CauldronMist", [
+        comp("ParticleSystem", sprite="spark_soft", emissionRate=14, lifetime=2.6, startSpeed=[0.5, 1.1],
+             direction=90, spread=25, gravity=[0, 0.15], startSize=[0.25, 0.6], endSizeScale=2.2,
+             shapeRadius=1.1, colorOverLife=[{"time": 0, "color": "#9ff0c800"}, {"time": 0.2, "color": "#9ff0c8aa"},
+                                             {"time": 1, "color": "#fff7e800"}]),
+        comp("ParticleRenderer", sortingLayer="Effects"),
+    ], position=[-2.55, -6.8, -2])
     wu, hu = sprite_units("bg_kitchen")
     kitchen = obj("Kitchen", [comp("BoxCollider2D", size=[wu, hu]),
                               comp("OpenGame", nameScene=names, points=["Kitchen/Corners/" + c["name"] for c in corners])],
                   [world_backdrop("bg_kitchen", "Backdrop", 1), obj("Corners", children=corners)] + boards,
                   tag="Collider")
-    write("Kitchen", [registry(), obj("Scene", [comp("CameraAdjuster")]), kitchen, title_canvas("Kitchen")])
+    write("Kitchen", [registry(), obj("Scene", [comp("CameraAdjuster")]), kitchen, mist, title_canvas("Kitchen")])
 
 
 def main():
