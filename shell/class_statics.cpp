@@ -1,5 +1,6 @@
 #include "shell/class_statics.h"
 
+#include "core/money_controller.h"
 #include "shell/adaptation_location.h"
 #include "shell/camera_follow.h"
 #include "shell/ignor_collaider_on_button.h"
@@ -19,6 +20,7 @@ void ResetClassStatics() {
     VolumeValue::ResetStatics();
     IgnorCollaiderOnButton::ResetStatics();
     LoadStory::ResetStatics();
+    MoneyController::ResetStatics();
     ItemsSontrolller::ResetStatics();
     AdaptationLocation::staticAnchor = {};
     CameraFollow::check = false;

@@ -1,5 +1,6 @@
 #include "shell/pool_objects.h"
 
+#include "core/money_controller.h"
 #include "shell/alert_tablo.h"
 #include "shell/audio_controller.h"
 #include "shell/load_scene_ui.h"
@@ -15,6 +16,7 @@ void PoolObjects::describe(engine::TypeBuilder<PoolObjects>& t) {
         .field("_volumeValue", &PoolObjects::_volumeValue)
         .field("_sceneSwitcher", &PoolObjects::_sceneSwitcher)
         .field("_loadSceneUI", &PoolObjects::_loadSceneUI)
+        .field("_money", &PoolObjects::_money)
         .field("_uiButton", &PoolObjects::_uiButton)
         .field("_audioController", &PoolObjects::_audioController)
         .field("_loadAllInfo", &PoolObjects::_loadAllInfo)
@@ -27,6 +29,7 @@ void PoolObjects::awake() {
     if (_volumeValue) volumeValue = _volumeValue;
     if (_sceneSwitcher) sceneSwitcher = _sceneSwitcher;
     if (_loadSceneUI) loadSceneUI = _loadSceneUI;
+    if (_money) money = _money;
     if (_uiButton) uiButton = _uiButton;
     if (_audioController) audioController = _audioController;
     if (_loadAllInfo) loadAllInfo = _loadAllInfo;
@@ -40,6 +43,7 @@ void PoolObjects::ResetStatics() {
     volumeValue = {};
     sceneSwitcher = {};
     loadSceneUI = {};
+    money = {};
     uiButton = {};
     audioController = {};
     loadAllInfo = {};

@@ -17,6 +17,7 @@ class UiButtonsController;
 class AudioController;
 class LoadAllInfo;
 class LocalizedText;
+class MoneyController;
 
 class PoolObjects : public engine::Component {
 public:
@@ -24,6 +25,7 @@ public:
     engine::Ref<VolumeValue> _volumeValue;
     engine::Ref<SceneSwitcher> _sceneSwitcher;
     engine::Ref<LoadSceneUI> _loadSceneUI;
+    engine::Ref<MoneyController> _money;
     engine::Ref<UiButtonsController> _uiButton;
     engine::Ref<AudioController> _audioController;
     engine::Ref<LoadAllInfo> _loadAllInfo;
@@ -33,6 +35,7 @@ public:
     static inline engine::Ref<VolumeValue> volumeValue;
     static inline engine::Ref<SceneSwitcher> sceneSwitcher;
     static inline engine::Ref<LoadSceneUI> loadSceneUI;
+    static inline engine::Ref<MoneyController> money;
     static inline engine::Ref<UiButtonsController> uiButton;
     static inline engine::Ref<AudioController> audioController;
     static inline engine::Ref<LoadAllInfo> loadAllInfo;

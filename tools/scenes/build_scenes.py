@@ -193,6 +193,10 @@ def wallet():
     w = copy.deepcopy(sample_node("Wallet"))
     for label in ("Coins", "Crystals"):
         find(w, label)["components"][-1]["text"] = ""
+    base = "ShellCanvas/TopBar/Wallet"
+    w["components"].append(comp("Button", pressedScale=1.0))
+    w["components"].append(comp("MoneyController", textCoins=base + "/Coins", textCristals=base + "/Crystals",
+                                ccollider2D=base, childrens=[base + "/Coins", base + "/Crystals"]))
     return w
 
 
@@ -255,7 +259,7 @@ def shell_scene():
         comp("CloserAllColider"),
         comp("HideAllButtons"),
         comp("PoolObjects", _alertTablo="ShellCanvas/Alert", _volumeValue="ShellCanvas/SettingsScreen/SettingsPanel",
-             _sceneSwitcher="Shell", _loadSceneUI="Shell", _uiButton="Shell", _audioController="Audio/Music",
+             _sceneSwitcher="Shell", _loadSceneUI="Shell", _money="ShellCanvas/TopBar/Wallet", _uiButton="Shell", _audioController="Audio/Music",
              _loadAllInfo="Shell"),
         comp("LoadAllInfo"),
         comp("LoadStory"),
