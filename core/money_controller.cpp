@@ -117,46 +117,35 @@ void MoneyController::UpdateCoins() {
 // The count: four units of progress per second, one step of a twentieth of
 // the difference each time the progress passes the next tenth, at most one
 // step a frame; after half a second the exact amount.
-engine::Routine MoneyController::countCoins(int target, int difference) {
+engine::Routine MoneyController::count(int* shown, engine::Ref<engine::GameObject> label, int target,
+                                       int difference) {
     canChange = false;
     double t = 0, s = 0;
     co_await engine::nextFrame();
     for (;;) {
         t += 4.0 * world().time().deltaTime;
-        if (t >= 2.0) {
-            coins = target;
-            if (textCoins) SetLabelText(textCoins.get(), AddDots(std::to_string(coins)));
+        const bool done = t >= 2.0;
+        if (done) {
+            *shown = target;
+        } else if (t > s) {
+            s += 0.1;
+            *shown += difference / 20;
+        }
+        if (label) SetLabelText(label.get(), AddDots(std::to_string(*shown)));
+        if (done) {
             canChange = true;
             co_return;
-        }
-        if (t > s) {
-            s += 0.1;
-            coins += difference / 20;
-            if (textCoins) SetLabelText(textCoins.get(), AddDots(std::to_string(coins)));
         }
         co_await engine::nextFrame();
     }
 }
 
+engine::Routine MoneyController::countCoins(int target, int difference) {
+    return count(&coins, textCoins, target, difference);
+}
+
 engine::Routine MoneyController::countCristals(int target, int difference) {
-    canChange = false;
-    double t = 0, s = 0;
-    co_await engine::nextFrame();
-    for (;;) {
-        t += 4.0 * world().time().deltaTime;
-        if (t >= 2.0) {
-            cristals = target;
-            if (textCristals) SetLabelText(textCristals.get(), AddDots(std::to_string(cristals)));
-            canChange = true;
-            co_return;
-        }
-        if (t > s) {
-            s += 0.1;
-            cristals += difference / 20;
-            if (textCristals) SetLabelText(textCristals.get(), AddDots(std::to_string(cristals)));
-        }
-        co_await engine::nextFrame();
-    }
+    return count(&cristals, textCristals, target, difference);
 }
 
 void MoneyController::awake() {
@@ -211,25 +200,22 @@ void MoneyController::DisableVisibleMoney() {
         if (c) c->setActive(false);
 }
 
-void HideMoneyBlock::onEnable() {
+namespace {
+// The three top buttons, in the order 2, 0, 1; a missing one is logged and
+// ends the step.
+void showTopButtons(bool on) {
     for (int i : {2, 0, 1}) {
         if (i >= static_cast<int>(SceneSwitcher::UiButtonsStatic.size()) || !SceneSwitcher::UiButtonsStatic[i]) {
             engine::log("HideMoneyBlock: no top button " + std::to_string(i));
             return;
         }
-        SceneSwitcher::UiButtonsStatic[i]->setActive(false);
+        SceneSwitcher::UiButtonsStatic[i]->setActive(on);
     }
 }
+}  // namespace
 
-void HideMoneyBlock::onDisable() {
-    for (int i : {2, 0, 1}) {
-        if (i >= static_cast<int>(SceneSwitcher::UiButtonsStatic.size()) || !SceneSwitcher::UiButtonsStatic[i]) {
-            engine::log("HideMoneyBlock: no top button " + std::to_string(i));
-            return;
-        }
-        SceneSwitcher::UiButtonsStatic[i]->setActive(true);
-    }
-}
+void HideMoneyBlock::onEnable() { showTopButtons(false); }
+void HideMoneyBlock::onDisable() { showTopButtons(true); }
 
 void MoneyTest::PluseMoney(int c) {
     if (PoolObjects::money) PoolObjects::money->ChangeCoins(c);

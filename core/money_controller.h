@@ -65,6 +65,7 @@ public:
     static void ResetStatics();
 
 private:
+    engine::Routine count(int* shown, engine::Ref<engine::GameObject> label, int target, int difference);
     engine::Routine countCoins(int target, int difference);
     engine::Routine countCristals(int target, int difference);
     void showStored();
