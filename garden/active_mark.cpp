@@ -1,0 +1,3 @@
+#include "garden/active_mark.h"
+
+ENGINE_COMPONENT(tavelle::ActiveMark, "ActiveMark")

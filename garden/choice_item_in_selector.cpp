@@ -1,0 +1,3 @@
+#include "garden/choice_item_in_selector.h"
+
+ENGINE_COMPONENT(tavelle::ChoiceItemInSelector, "ChoiceItemInSelector")
