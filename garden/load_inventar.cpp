@@ -40,6 +40,9 @@ void LoadInventar::onDisable() { Clear(); }
 
 void LoadInventar::Clear() {
     if (!parant) return;
+    // While the container itself is going (a scene unload), its rows go with it.
+    for (engine::GameObject* o = parant.get(); o; o = o->parent())
+        if (o->isPendingDestroy()) return;
     for (auto& row : parant->children())
         if (row.get() != strings.get()) world().destroy(row.get());
 }
