@@ -2,7 +2,6 @@
 
 #include "core/encryptor.h"
 #include "core/game.h"
-#include "core/game_manager.h"
 #include "engine/app/engine.h"
 #include "engine/app/install_systems.h"
 #include "engine/core/log.h"
@@ -21,9 +20,6 @@ void bootGame(engine::Engine& engine, const BootOptions& options) {
     }
     // Class-wide start-up work, before the first scene.
     Encryptor::InitKeyAndIV();
-    // While the opening story has not started, every start seeds the
-    // first-run defaults (values already there stay).
-    if (engine.prefs().getInt("TuterCheck") == 0) GameManager::SetStartInfo();
     engine::installDefaultSystems(engine);
     engine.setTargetFrameRate(120);
     // Development starts (--scene, a script's start-scene) open one scene alone.

@@ -1,5 +1,7 @@
 #include "shell/class_statics.h"
 
+#include "core/dream_controller.h"
+#include "core/game_manager.h"
 #include "core/money_controller.h"
 #include "shell/adaptation_location.h"
 #include "shell/camera_follow.h"
@@ -10,6 +12,7 @@
 #include "shell/rotation_in_game_turn.h"
 #include "shell/scene_switcher.h"
 #include "shell/volume_value.h"
+#include "story/letter_manager.h"
 #include "story/load_story.h"
 
 namespace tavelle {
@@ -21,6 +24,9 @@ void ResetClassStatics() {
     IgnorCollaiderOnButton::ResetStatics();
     LoadStory::ResetStatics();
     MoneyController::ResetStatics();
+    GameManager::ResetStatics();
+    DreamController::ResetStatics();
+    LetterManager::ResetStatics();
     ItemsSontrolller::ResetStatics();
     AdaptationLocation::staticAnchor = {};
     CameraFollow::check = false;

@@ -266,9 +266,14 @@ def shell_scene():
     ])
     fonts = {k: "Roman" for k in ("Ru", "Eng", "Ua", "Es", "It", "Fr", "De", "DEF")}
     fonts.update({k: "Arial" for k in ("Zh", "Ja", "Ko")})
-    localization = obj("LocalizationManager", [comp("LocalizationManager", filesNames=["interface"], **fonts),
+    files = ["interface", "characters", "potions", "ingredients", "letters", "visitors", "residents", "pies",
+             "tutorial", "story", "sleep"]
+    localization = obj("LocalizationManager", [comp("LocalizationManager", filesNames=files, **fonts),
                                                comp("TagNotDestroed")], tag="LocalizationManager")
-    write("Shell", [camera, localization, audio, shell, shell_canvas, overlay])
+    # The game manager (the day and the sleep) comes after the registry, so
+    # the shared services are published when it wakes.
+    game_manager = obj("GameManager", template="GameManager")
+    write("Shell", [camera, localization, audio, shell, game_manager, shell_canvas, overlay])
 
 
 # ---------------------------------------------------------------- places
