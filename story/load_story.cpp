@@ -8,6 +8,7 @@
 #include "core/record_store.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "shell/label_text.h"
 
 namespace tavelle {
 namespace {
@@ -44,6 +45,11 @@ void LoadStory::awake() {
     transformPositionLetters = {};
     transformCharacters = {};
     LoadStoryInfo();
+    if (loadError.empty()) return;
+    // Half a story would give wrong letters and steps: say so plainly and
+    // keep the player's save untouched.
+    if (errorDetail) SetLabelText(errorDetail.get(), loadError);
+    if (errorPanel) errorPanel->setActive(true);
 }
 
 void LoadStory::LoadStoryInfo() {

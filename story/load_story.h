@@ -17,6 +17,15 @@ namespace tavelle {
 
 class LoadStory : public engine::Component {
 public:
+    // Shown instead of the game when the orders file is damaged; the detail
+    // label gets the file and the place of the fault.
+    engine::Ref<engine::GameObject> errorPanel;
+    engine::Ref<engine::GameObject> errorDetail;
+
+    static void describe(engine::TypeBuilder<LoadStory>& t) {
+        t.field("errorPanel", &LoadStory::errorPanel).field("errorDetail", &LoadStory::errorDetail);
+    }
+
     using StepMap = std::map<int, std::vector<std::string>>;
     static inline StepMap transformPositionLetters;
     static inline StepMap transformCharacters;

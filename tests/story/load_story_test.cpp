@@ -89,3 +89,32 @@ TEST_F(Story, ProfileStartsWithConstructorValuesAndRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoryError, ADamagedFileShowsThePanelAndKeepsTheSave) {
+    enginetest::CoreEngine e{"storyerr"};
+    tavelle::Game::attach(*e);
+    tavelle::LoadStory::ResetStatics();
+    e.write("PotionsOrders/Orders.json", "{\"items\": [\n {\"k\": 0,, }\n]}");
+    e->prefs().setInt("PlayerProfileKey", 7);
+    auto& w = e->world();
+    auto* panel = w.createObject("StoryError");
+    panel->setActive(false);
+    auto* detail = w.createObject("Detail", panel);
+    w.holdLifecycle();
+    auto* holder = w.createObject("Shell");
+    auto* story = holder->addComponent<tavelle::LoadStory>();
+    story->errorPanel.reset(panel);
+    story->errorDetail.reset(detail);
+    w.releaseLifecycle();
+    engine::LogCapture logs;
+    w.activateTree(holder);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_NE(tavelle::LoadStory::loadError.find("Orders.json:2:"), std::string::npos) << tavelle::LoadStory::loadError;
+    EXPECT_EQ(e->prefs().keys(), std::vector<std::string>{"PlayerProfileKey"});
+    EXPECT_EQ(e->prefs().getInt("PlayerProfileKey"), 7);
+    tavelle::LoadStory::ResetStatics();
+}
+
+}  // namespace

@@ -173,6 +173,21 @@ def modal(name, panel):
     return obj(name, [rect(stretch=True), comp("ShowHide")], [shade, panel], active=False)
 
 
+def story_error_panel():
+    """Shown instead of the game when the orders file is damaged: no way
+    around it, the save is not touched."""
+    panel = obj("Panel", [rect((0.5, 0.5), (900, 900), (0, 0)), image("panel_parchment")], [
+        obj("Tavelle", [rect((0.5, 1), (340, 400), (0, -50), pivot=(0.5, 1)), image("tavelle_bust_surprised")]),
+        obj("Message", [rect((0.5, 0), (760, 250), (0, 150), pivot=(0.5, 0)),
+                        text("", 44, bestFit=True, minSize=24, maxSize=44, wrap=True),
+                        comp("LocalizedText", key="StoryFileDamaged")]),
+        obj("Detail", [rect((0.5, 0), (760, 80), (0, 60), pivot=(0.5, 0)),
+                       text("", 26, color="#8c6c52ff", font="Arial", wrap=True)]),
+    ])
+    screen = modal("StoryError", panel)
+    return screen
+
+
 def language_panel():
     """A panel with the sixteen language buttons, opened from the settings."""
     screen = "ShellCanvas/LanguageScreen"
@@ -240,7 +255,7 @@ def shell_scene():
 
     shell_canvas = obj("ShellCanvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=10),
                                         comp("TagNotDestroed")],
-                       [topbar, back, alert, settings_panel(), language_panel()])
+                       [topbar, back, alert, settings_panel(), language_panel(), story_error_panel()])
 
     overlay = obj("Overlay", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=100),
                               comp("TagNotDestroed")], [
@@ -262,7 +277,7 @@ def shell_scene():
              _sceneSwitcher="Shell", _loadSceneUI="Shell", _money="ShellCanvas/TopBar/Wallet", _uiButton="Shell", _audioController="Audio/Music",
              _loadAllInfo="Shell"),
         comp("LoadAllInfo"),
-        comp("LoadStory"),
+        comp("LoadStory", errorPanel="ShellCanvas/StoryError", errorDetail="ShellCanvas/StoryError/Panel/Detail"),
     ])
     fonts = {k: "Roman" for k in ("Ru", "Eng", "Ua", "Es", "It", "Fr", "De", "DEF")}
     fonts.update({k: "Arial" for k in ("Zh", "Ja", "Ko")})
