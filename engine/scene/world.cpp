@@ -97,6 +97,10 @@ GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
 
 void World::destroy(GameObject* object) {
     if (!object || object->pendingDestroy_) return;
+    // An object whose ancestor is already going goes with it; queueing it on
+    // its own would leave a pointer to an object freed with its ancestor.
+    for (GameObject* p = object->parent_; p; p = p->parent_)
+        if (p->pendingDestroy_) return;
     object->pendingDestroy_ = true;
     destroyQueue_.push_back(object);
 }

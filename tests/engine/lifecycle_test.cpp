@@ -153,3 +153,31 @@ TEST(Lifecycle, ReparentingUnderInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys its object's children when it goes (as a list clears its rows).
+class ClearsChildren : public engine::Component {
+public:
+    void onDisable() override {
+        for (auto& ch : gameObject()->children()) world().destroy(ch.get());
+    }
+};
+
+TEST(Lifecycle, DestroyingChildrenWhileTheParentGoesIsSafe) {
+    enginetest::CoreEngine e;
+    auto* list = e->world().createObject("List");
+    list->addComponent<ClearsChildren>();
+    for (int i = 0; i < 3; ++i) e->world().createObject("Row" + std::to_string(i), list);
+    e->world().destroy(list);
+    e.frame();
+    EXPECT_EQ(e->world().find("List"), nullptr);
+    // The same during a scene change.
+    auto* again = e->world().createObject("Again");
+    again->addComponent<ClearsChildren>();
+    e->world().createObject("Row", again);
+    e->world().unloadSceneObjects();
+    EXPECT_EQ(e->world().objectCount(), 0u);
+}
+
+}  // namespace
