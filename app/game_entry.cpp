@@ -14,6 +14,8 @@ void bootGame(engine::Engine& engine, const BootOptions& options) {
     // run in the same process (the headless runner's restart).
     ResetClassStatics();
     Game::attach(engine);
+    // --lang: start in that interface language (as if chosen on the language screen).
+    if (!engine.config().lang.empty()) engine.prefs().setString("LangName", engine.config().lang);
     if (options.finishTutorial) {
         engine.prefs().setInt("TuterCheck", 2);
         engine.prefs().setInt("TutorStart", 18);
