@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,9 +54,10 @@ int main(int argc, char** argv) {
     dir = dir.substr(0, dir.find_last_of('/') + 1);
     const std::string game = dir + "../tavelle";
     const std::string minimal = dir + "bench_minimal_sdl";
-    const std::string script = "/tmp/tavelle-cold-start.txt";
+    const std::string tmp = std::filesystem::temp_directory_path().string();
+    const std::string script = tmp + "/tavelle-cold-start.txt";
     std::ofstream(script) << "frames 1\nquit\n";
-    const std::string prefs = "/tmp/tavelle-cold-start.db";
+    const std::string prefs = tmp + "/tavelle-cold-start.db";
 
     std::vector<double> g, m;
     for (int i = 0; i < runs; ++i) {

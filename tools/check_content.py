@@ -359,23 +359,23 @@ def check(data, require_all, rep):
 
     # residents
     res = content["residents"].get("residents", {})
-    for r, spec in C.RESIDENTS.items():
+    for r, rule in C.RESIDENTS.items():
         d = res.get(r)
         if d is None:
             rep.error("resident %s is missing from Content/residents.json" % r)
             continue
-        if d.get("category") != spec["category"]:
-            rep.error("resident %s: category %s, the store keeps it in %s" % (r, d.get("category"), spec["category"]))
-        for give, potion in spec["give"].items():
+        if d.get("category") != rule["category"]:
+            rep.error("resident %s: category %s, the store keeps it in %s" % (r, d.get("category"), rule["category"]))
+        for give, potion in rule["give"].items():
             if potion.startswith("coins"):
                 continue
             if potion not in recipes:
                 rep.error("resident %s asks for %s, which has no recipe" % (r, potion))
                 continue
             need = max(ready_step(i) for i in recipes[potion]["ingredients"])
-            if need > spec["available"]:
+            if need > rule["available"]:
                 rep.error("resident %s asks for %s, whose ingredients grow from step %d, but can live in the house "
-                          "from step %d" % (r, potion, need, spec["available"]))
+                          "from step %d" % (r, potion, need, rule["available"]))
 
     # availability of ordered potions
     for potion, (k, where) in sorted(first_order.items()):
@@ -403,7 +403,7 @@ def check(data, require_all, rep):
     for s in senders:
         need(s, "letter sender's name")
         need(s + "DShort", "letter sender's description")
-    for v, spec in visitors.items():
+    for v in visitors:
         need(v, "visitor's name")
         need(v + "DShort", "visitor's description")
     for name in C.ALBUM:
@@ -508,7 +508,7 @@ def check(data, require_all, rep):
             if len(moods) > 1:
                 rep.error("%s line %d exists with several moods (%s); only the first is ever shown"
                           % (where, n, ", ".join(moods)))
-    for r, spec in C.RESIDENTS.items():
+    for r, rule in C.RESIDENTS.items():
         d = res.get(r, {})
         convs = sorted({c for (rr, c, kind) in res_lines if rr == r and kind == "talk"})
         limit = d.get("limit", 0)
@@ -517,9 +517,9 @@ def check(data, require_all, rep):
         if not any(m.startswith(r) for (rr, c, kind), bl in res_lines.items() if rr == r for ms in bl.values() for m in ms):
             rep.error("resident %s never speaks with one of its own moods" % r)
         requests = sorted(c for (rr, c, kind) in res_lines if rr == r and kind == "request")
-        expected = sorted(g - 1 for g in spec["give"])
+        expected = sorted(g - 1 for g in rule["give"])
         for c in requests:
-            if c + 1 not in spec["give"]:
+            if c + 1 not in rule["give"]:
                 rep.error("resident %s: conversation %d ends with a request that the give button cannot answer "
                           "(no row %s%d): the request would stay pending for ever" % (r, c, r, c + 1))
             if (r, c, "talk") not in res_lines:
@@ -528,16 +528,16 @@ def check(data, require_all, rep):
             if c not in requests:
                 rep.error("resident %s: the give button expects a request after conversation %d (row %s%d), "
                           "but there is none" % (r, c, r, c + 1))
-        if spec["final"] == "last" and spec["give"]:
-            last = max(spec["give"])
+        if rule["final"] == "last" and rule["give"]:
+            last = max(rule["give"])
             if last >= limit:
                 rep.error("resident %s: the final gift comes at the end of conversation %d, which does not exist"
                           % (r, last))
-        elif spec["final"] == 4 and limit < 5:
+        elif rule["final"] == 4 and limit < 5:
             rep.error("resident %s: the final gift needs conversation 4" % r)
-        elif spec["final"] == "broom" and limit <= max(spec["give"]):
+        elif rule["final"] == "broom" and limit <= max(rule["give"]):
             rep.error("resident %s: the broom arrives at the end of conversation %d, which does not exist"
-                      % (r, max(spec["give"])))
+                      % (r, max(rule["give"])))
         for (rr, c, kind), bl in res_lines.items():
             if rr == r:
                 for n in bl:

@@ -73,17 +73,17 @@ void TweenCore::removeDead() {
 TweenManager::TweenManager() : core_(std::make_shared<TweenCore>()) {}
 TweenManager::~TweenManager() = default;
 
-TweenHandle TweenManager::add(TweenSpec spec) {
+TweenHandle TweenManager::add(TweenSettings settings) {
     auto t = std::make_unique<Tween>();
     t->id = core_->nextId++;
-    t->owner = spec.owner;
-    t->target = spec.target;
-    if (spec.target) {
-        t->link = spec.target->aliveToken();
+    t->owner = settings.owner;
+    t->target = settings.target;
+    if (settings.target) {
+        t->link = settings.target->aliveToken();
         t->linked = true;
     }
-    t->duration = std::max(0.0, spec.duration);
-    t->begin = std::move(spec.begin);
+    t->duration = std::max(0.0, settings.duration);
+    t->begin = std::move(settings.begin);
     const uint64_t id = t->id;
     core_->byId[id] = t.get();
     (core_->iterating > 0 ? core_->added : core_->running).push_back(std::move(t));

@@ -23,7 +23,7 @@ namespace engine {
 struct TweenCore;
 
 // A tween in its most general form, for kinds this header does not cover.
-struct TweenSpec {
+struct TweenSettings {
     const void* owner = nullptr;        // kill key
     const GameObject* target = nullptr; // kill key and link (stops when destroyed)
     double duration = 0.0;
@@ -68,7 +68,7 @@ public:
     TweenHandle value(Component& owner, float from, float to, double duration,
                       std::function<void(float)> set);
 
-    TweenHandle add(TweenSpec spec);
+    TweenHandle add(TweenSettings settings);
 
     // Returns how many tweens were stopped.
     int kill(const void* key, bool complete = false);

@@ -377,8 +377,8 @@ def build(repo):
     chapters = load_story()
 
     group_of = {}
-    for g, spec in table["groups"].items():
-        for ident in spec["items"]:
+    for g, group in table["groups"].items():
+        for ident in group["items"]:
             group_of[ident] = g
     for pid, raw in table["processed"].items():
         group_of[pid] = group_of[raw]
@@ -565,11 +565,11 @@ def build(repo):
         "heroine": {"name": "Tavelle", "nameKey": "TavelleName"},
     })
     residents = {}
-    for r, spec in C.RESIDENTS.items():
+    for r, rule in C.RESIDENTS.items():
         mine = sorted([cv for cv in rconvs if cv["who"] == r], key=lambda x: x["n"])
-        residents[r] = {"category": spec["category"], "limit": len(mine), "availableFromStep": spec["available"],
-                        "requests": {str(cv["n"]): spec["give"].get(cv["n"] + 1) for cv in mine if cv["request"]},
-                        "finalGift": spec["final"],
+        residents[r] = {"category": rule["category"], "limit": len(mine), "availableFromStep": rule["available"],
+                        "requests": {str(cv["n"]): rule["give"].get(cv["n"] + 1) for cv in mine if cv["request"]},
+                        "finalGift": rule["final"],
                         "moods": [m for m in C.MOOD_NAMES if m.startswith(r)]}
     home = [cv for cv in rconvs if cv["who"] == C.HOME_CHARACTER]
     write_json(os.path.join(content, "residents.json"), {
