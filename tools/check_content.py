@@ -20,16 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "con
 import catalogue as C  # noqa: E402
 
 
-class Report:
-    def __init__(self):
-        self.errors = []
-        self.warnings = []
-
-    def error(self, msg):
-        self.errors.append(msg)
-
-    def warn(self, msg):
-        self.warnings.append(msg)
+from data_report import Report  # noqa: E402
 
 
 def load_json(path, rep):

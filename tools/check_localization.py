@@ -41,16 +41,8 @@ KEY_CALL = re.compile(r'\b(?:Text|GetLocalizedValue|Show)\(\s*"((?:[^"\\]|\\.)*)
 MISSING_KEY = re.compile(r'Localized text with key "(.*?)" not found')
 
 
-class Report:
-    def __init__(self):
-        self.errors = []
-        self.warnings = []
-
-    def error(self, msg):
-        self.errors.append(msg)
-
-    def warn(self, msg):
-        self.warnings.append(msg)
+sys.dont_write_bytecode = True  # keep the source folder clean
+from data_report import Report  # noqa: E402
 
 
 def line_of(text, key, nth=0):

@@ -11,18 +11,6 @@
 namespace engine {
 namespace {
 
-bool parseDouble(const std::string& s, double& out) {
-    const char* b = s.data();
-    if (!s.empty() && s[0] == '+') ++b;
-    auto r = std::from_chars(b, s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool parseInt(const std::string& s, long long& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
 bool needArgs(ScriptContext& ctx, const ScriptLine& line, size_t n, const char* usage) {
     if (line.args.size() >= n) return true;
     ctx.fail(std::string("usage: ") + usage);
@@ -53,13 +41,13 @@ const bool kRegistered = [] {
     ScriptCommands::add("wait", "wait SECONDS", [](ScriptContext& ctx, const ScriptLine& l) {
         double s;
         if (!needArgs(ctx, l, 1, "wait SECONDS")) return;
-        if (!parseDouble(l.args[0], s) || s < 0) return ctx.fail("not a duration: " + l.args[0]);
+        if (!parseScriptNumber(l.args[0], s) || s < 0) return ctx.fail("not a duration: " + l.args[0]);
         ctx.engine.runFrames(static_cast<int>(std::llround(s * ctx.engine.config().headlessFrameRate)));
     });
     ScriptCommands::add("frames", "frames N", [](ScriptContext& ctx, const ScriptLine& l) {
         long long n;
         if (!needArgs(ctx, l, 1, "frames N")) return;
-        if (!parseInt(l.args[0], n) || n < 0) return ctx.fail("not a frame count: " + l.args[0]);
+        if (!parseScriptInt(l.args[0], n) || n < 0) return ctx.fail("not a frame count: " + l.args[0]);
         ctx.engine.runFrames(static_cast<int>(n));
     });
     ScriptCommands::add("clock", "clock +SECONDS | clock ISO-TIME", [](ScriptContext& ctx, const ScriptLine& l) {
@@ -67,7 +55,7 @@ const bool kRegistered = [] {
         SimulatedClock* clock = ctx.engine.simulatedClock();
         if (!clock) return ctx.fail("the clock is not simulated");
         double s;
-        if ((l.args[0][0] == '+' || l.args[0][0] == '-') && parseDouble(l.args[0], s)) {
+        if ((l.args[0][0] == '+' || l.args[0][0] == '-') && parseScriptNumber(l.args[0], s)) {
             clock->advanceSeconds(s);
         } else if (auto t = parseIsoLocal(l.args[0])) {
             clock->set(*t);
@@ -105,11 +93,11 @@ const bool kRegistered = [] {
         PrefStore& prefs = ctx.engine.prefs();
         if (kind == "int") {
             long long v;
-            if (!parseInt(value, v)) return ctx.fail("not an integer: " + value);
+            if (!parseScriptInt(value, v)) return ctx.fail("not an integer: " + value);
             prefs.setInt(key, static_cast<int>(v));
         } else if (kind == "float") {
             double v;
-            if (!parseDouble(value, v)) return ctx.fail("not a number: " + value);
+            if (!parseScriptNumber(value, v)) return ctx.fail("not a number: " + value);
             prefs.setFloat(key, static_cast<float>(v));
         } else if (kind == "string") {
             prefs.setString(key, value);
@@ -130,7 +118,7 @@ const bool kRegistered = [] {
         const std::string actual = prefs.printableValue(key);
         if (*kind == PrefKind::Float) {
             double e;
-            if (parseDouble(expected, e) && std::fabs(prefs.getFloat(key) - e) <= 1e-6 * std::max(1.0, std::fabs(e)))
+            if (parseScriptNumber(expected, e) && std::fabs(prefs.getFloat(key) - e) <= 1e-6 * std::max(1.0, std::fabs(e)))
                 return;
         } else if (*kind == PrefKind::String) {
             if (prefs.getString(key) == expected) return;

@@ -1,5 +1,7 @@
 #include "engine/app/script_runner.h"
 
+#include <charconv>
+#include <cmath>
 #include <map>
 
 namespace engine {
@@ -74,6 +76,18 @@ bool splitScriptLine(const std::string& text, ScriptLine& out) {
         }
     }
     return true;
+}
+
+bool parseScriptNumber(const std::string& s, double& out) {
+    const char* b = s.data();
+    if (!s.empty() && s[0] == '+') ++b;
+    auto r = std::from_chars(b, s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+bool parseScriptInt(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 }  // namespace engine

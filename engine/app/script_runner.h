@@ -42,8 +42,13 @@ public:
     static std::vector<std::pair<std::string, std::string>> usages();
 };
 
-// Splits one script line into words; nullopt-like false for unbalanced quotes.
+// Splits one script line into words; false for unbalanced quotes.
 bool splitScriptLine(const std::string& text, ScriptLine& out);
+
+// Number arguments of commands: the whole word must be a finite number (a
+// leading "+" is allowed), or a whole integer.
+bool parseScriptNumber(const std::string& s, double& out);
+bool parseScriptInt(const std::string& s, long long& out);
 
 }  // namespace engine
 

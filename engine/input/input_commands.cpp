@@ -18,13 +18,6 @@
 namespace engine {
 namespace {
 
-bool parseNumber(const std::string& s, double& out) {
-    const char* b = s.data();
-    if (!s.empty() && s[0] == '+') ++b;
-    auto r = std::from_chars(b, s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
-}
-
 InputSystem* inputOf(ScriptContext& ctx) {
     InputSystem* in = ctx.engine.system<InputSystem>();
     if (!in) ctx.fail("the input system is not installed");
@@ -101,9 +94,9 @@ const bool kRegistered = [] {
     ScriptCommands::add("drag", "drag PATH DX DY SECONDS", [](ScriptContext& ctx, const ScriptLine& l) {
         if (!usage(ctx, l, 4, "drag PATH DX DY SECONDS")) return;
         double dx, dy, seconds;
-        if (!parseNumber(l.args[1], dx) || !parseNumber(l.args[2], dy))
+        if (!parseScriptNumber(l.args[1], dx) || !parseScriptNumber(l.args[2], dy))
             return ctx.fail("drag: DX and DY must be numbers of pixels");
-        if (!parseNumber(l.args[3], seconds) || seconds < 0)
+        if (!parseScriptNumber(l.args[3], seconds) || seconds < 0)
             return ctx.fail("drag: SECONDS must be a duration, got " + l.args[3]);
         InputSystem* in = inputOf(ctx);
         glm::vec2 start;
@@ -123,7 +116,7 @@ const bool kRegistered = [] {
     ScriptCommands::add("tap-at", "tap-at X Y", [](ScriptContext& ctx, const ScriptLine& l) {
         if (!usage(ctx, l, 2, "tap-at X Y")) return;
         double x, y;
-        if (!parseNumber(l.args[0], x) || !parseNumber(l.args[1], y))
+        if (!parseScriptNumber(l.args[0], x) || !parseScriptNumber(l.args[1], y))
             return ctx.fail("tap-at: X and Y must be window pixels");
         InputSystem* in = inputOf(ctx);
         if (!in) return;
@@ -132,13 +125,13 @@ const bool kRegistered = [] {
     ScriptCommands::add("hold", "hold SECONDS", [](ScriptContext& ctx, const ScriptLine& l) {
         if (!usage(ctx, l, 1, "hold SECONDS")) return;
         double s;
-        if (!parseNumber(l.args[0], s) || s < 0) return ctx.fail("hold: not a duration: " + l.args[0]);
+        if (!parseScriptNumber(l.args[0], s) || s < 0) return ctx.fail("hold: not a duration: " + l.args[0]);
         ctx.engine.runFrames(framesFor(ctx, s));
     });
     ScriptCommands::add("tilt", "tilt X", [](ScriptContext& ctx, const ScriptLine& l) {
         if (!usage(ctx, l, 1, "tilt X")) return;
         double x;
-        if (!parseNumber(l.args[0], x)) return ctx.fail("tilt: not a number: " + l.args[0]);
+        if (!parseScriptNumber(l.args[0], x)) return ctx.fail("tilt: not a number: " + l.args[0]);
         if (InputSystem* in = inputOf(ctx)) in->setTilt(static_cast<float>(x));
     });
     return true;

@@ -13,13 +13,6 @@
 namespace engine {
 namespace {
 
-bool parseNumber(const std::string& s, double& out) {
-    const char* b = s.data();
-    if (!s.empty() && s[0] == '+') ++b;
-    auto r = std::from_chars(b, s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
-}
-
 GameObject* object(ScriptContext& ctx, const std::string& path) {
     GameObject* o = ctx.engine.world().find(path);
     if (!o) ctx.fail("no object \"" + path + "\"");
@@ -45,8 +38,8 @@ const bool kRegistered = [] {
         if (l.args.size() < 3 || l.args.size() > 4)
             return ctx.fail("usage: expect-position PATH X Y [TOLERANCE]");
         double x, y, tol = 0.05;
-        if (!parseNumber(l.args[1], x) || !parseNumber(l.args[2], y) ||
-            (l.args.size() == 4 && (!parseNumber(l.args[3], tol) || tol < 0)))
+        if (!parseScriptNumber(l.args[1], x) || !parseScriptNumber(l.args[2], y) ||
+            (l.args.size() == 4 && (!parseScriptNumber(l.args[3], tol) || tol < 0)))
             return ctx.fail("expect-position: X, Y and TOLERANCE must be numbers");
         GameObject* o = object(ctx, l.args[0]);
         if (!o) return;
