@@ -3,6 +3,11 @@
 #include "core/dream_controller.h"
 #include "core/game_manager.h"
 #include "core/money_controller.h"
+#include "garden/card_in_selector_garden.h"
+#include "garden/card_in_selector_garden_controller.h"
+#include "garden/open_proces.h"
+#include "garden/plant_garden_manager.h"
+#include "garden/plant_in_garden.h"
 #include "shell/adaptation_location.h"
 #include "shell/camera_follow.h"
 #include "shell/ignor_collaider_on_button.h"
@@ -33,6 +38,11 @@ void ResetClassStatics() {
     CameraFollow::leftX = 0.f;
     RotationInGameTurn::current = Orientation::Portrait;
     OpenGame::SendNewCicle = nullptr;
+    PlantGardenManager::ResetStatics();
+    OpenProces::ResetStatics();
+    PlantInGarden::ResetStatics();
+    CardInSelectorGardenController::ResetStatics();
+    CardInSelectorGarden::ResetStatics();
 }
 
 }  // namespace tavelle

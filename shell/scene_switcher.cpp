@@ -14,6 +14,7 @@ void SceneSwitcher::ResetStatics() {
     curentSceneName.clear();
     nameLastScene.clear();
     UiButtonsStatic.clear();
+    uiButtonsHidden = false;
 }
 
 void SceneSwitcher::start() { Reloadd(); }
@@ -63,7 +64,18 @@ std::shared_ptr<engine::SceneLoad> SceneSwitcher::LoadScene(const std::string& n
 }
 
 void SceneSwitcher::UpdateButt() {
-    if (sceneBackButton) sceneBackButton->setActive(!nameLastScene.empty());
+    if (sceneBackButton) sceneBackButton->setActive(!nameLastScene.empty() && !uiButtonsHidden);
+}
+
+void SceneSwitcher::ShowUiButtons(bool on) {
+    uiButtonsHidden = !on;
+    for (size_t i = 0; i < UiButtonsStatic.size(); ++i) {
+        auto& b = UiButtonsStatic[i];
+        if (!b) continue;
+        // The back button (index 2) comes back only when there is a scene to go back to.
+        const bool back = i == 2;
+        b->setActive(on && (!back || !nameLastScene.empty()));
+    }
 }
 
 }  // namespace tavelle

@@ -23,6 +23,7 @@ public:
     static inline std::string curentSceneName;
     static inline std::vector<std::string> nameLastScene;  // back stack, top at the end
     static inline std::vector<engine::Ref<engine::GameObject>> UiButtonsStatic;
+    static inline bool uiButtonsHidden = false;  // a panel hid the top buttons; the back button stays hidden too
 
     static void describe(engine::TypeBuilder<SceneSwitcher>& t) {
         t.field("scenes", &SceneSwitcher::scenes)
@@ -38,6 +39,9 @@ public:
     static std::string LastSceen(const std::string& nameScene);
     static void SetLastScene(const std::string& nextScene);
     void UpdateButt();
+    // Shows or hides the three top buttons (panels that hold the player's
+    // attention hide them); a missing one is skipped.
+    static void ShowUiButtons(bool on);
 
     void start() override;
     void update() override;

@@ -1,0 +1,15 @@
+#include "garden/tutor_step.h"
+
+#include "core/game.h"
+#include "engine/anim/operations.h"
+
+namespace tavelle {
+
+int TutorStage() { return Game::prefs().getInt("TutorStart"); }
+
+void AdvanceTutor(const engine::Ref<engine::GameObject>& tutor, int stage) {
+    if (!tutor || TutorStage() != stage) return;
+    engine::Operations::call(*tutor, "NextStep");
+}
+
+}  // namespace tavelle
