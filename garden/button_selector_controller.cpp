@@ -15,7 +15,8 @@ void ButtonSelectorController::describe(engine::TypeBuilder<ButtonSelectorContro
         .field("_fertilizeB", &B::_fertilizeB)
         .field("_wateringA", &B::_wateringA)
         .field("_fertilizeA", &B::_fertilizeA)
-        .field("gardenSelectorScaler", &B::gardenSelectorScaler);
+        .field("gardenSelectorScaler", &B::gardenSelectorScaler)
+        .field("shade", &B::shade);
 }
 
 void ButtonSelectorController::LetsOpen(int cond) {
@@ -32,6 +33,8 @@ void ButtonSelectorController::LetsOpen(int cond) {
         return;
     }
     *mine = true;
+    Open = true;
+    if (shade) shade->setActive(true);
     if (mineA) mineA->play("ButtonsOpen");
     if (*other) {
         if (otherA) otherA->play("ButtonsClose");
@@ -46,6 +49,7 @@ void ButtonSelectorController::Close() {
     if (wateringOpen && _wateringA) _wateringA->play("ButtonsClose");
     if (fertializeOpen && _fertilizeA) _fertilizeA->play("ButtonsClose");
     Open = wateringOpen = fertializeOpen = false;
+    if (shade) shade->setActive(false);
 }
 
 }  // namespace tavelle

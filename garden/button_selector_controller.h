@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Animator> _wateringA;
     engine::Ref<engine::Animator> _fertilizeA;
     engine::Ref<GardenSelectorScaler> gardenSelectorScaler;
+    engine::Ref<engine::GameObject> shade;  // takes a tap beside the buttons while they are open
     bool Open = false;
     bool wateringOpen = false;
     bool fertializeOpen = false;

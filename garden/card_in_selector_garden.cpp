@@ -198,7 +198,11 @@ void CardInSelectorGarden::OpenBigCard() {
         if (idPlant >= 0 && static_cast<size_t>(idPlant) < objectSprites.size() && objectSprites[idPlant])
             if (auto* image = objectSprites[idPlant]->getComponent<engine::Image>()) sprite = image->sprite;
         big->SetInfo(plantName(), sprite);
+        UniversalBigCardGarden::opener.reset(this);
     }
+    // The big card grows out of this small card.
+    ui_place::SetPosition(bigCard.get(), {0.f, -140.f, 0.f});
+    ui_place::SetSize(bigCard.get(), ui_place::Size(gameObject()));
     bigCard->setActive(true);
     stopAllRoutines();
     startRoutine(openBig());

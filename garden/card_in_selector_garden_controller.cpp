@@ -32,6 +32,7 @@ void CardInSelectorGardenController::Select(const std::string& plantName, PlentG
     // The first lessons keep the panel open until a seed is planted.
     if (close) close->setActive(stage != 5 && stage != 6);
     plant.reset(spot);
+    served.reset(this);
     if (plantName == "Herbs11" || plantName == "Herbs") return fillGarden(HerdsCount, HerdsCountLIMIT, 0);
     if (plantName == "Spices") return fillGarden(SpicesCount, SpicesCountLIMIT, 1);
     if (plantName == "Berries") return fillGarden(BerriesCount, BerriesCountLIMIT, 2);
@@ -95,6 +96,14 @@ std::vector<CardInSelectorGarden*> CardInSelectorGardenController::shownCards() 
     return out;
 }
 
+void CardInSelectorGardenController::CloseServed() {
+    CardInSelectorGardenController* c = served ? served.get() : this;
+    auto cards = c->shownCards();
+    if (!cards.empty()) return cards.front()->CloseCard();
+    engine::log("CardInSelectorGardenController: the panel closes without a shown card");
+    c->Close();
+}
+
 void CardInSelectorGardenController::OnCard(int) {
     for (auto* card : shownCards()) card->ShowParts(true);
 }
@@ -106,6 +115,7 @@ void CardInSelectorGardenController::OffCard(int) {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::CardInSelectorGardenController, "CardInSelectorGardenController")
+ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "CloseServed", &tavelle::CardInSelectorGardenController::CloseServed)
 ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "Close", &tavelle::CardInSelectorGardenController::Close)
 ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OnCard", &tavelle::CardInSelectorGardenController::OnCard)
 ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OffCard", &tavelle::CardInSelectorGardenController::OffCard)

@@ -32,6 +32,8 @@ public:
 
     // The spot being served.
     static inline engine::Ref<PlentGarden> plant;
+    // The controller whose cards are shown.
+    static inline engine::Ref<CardInSelectorGardenController> served;
 
     static void describe(engine::TypeBuilder<CardInSelectorGardenController>& t);
 
@@ -45,7 +47,13 @@ public:
     // The cards of the shown columns, in column order.
     std::vector<CardInSelectorGarden*> shownCards() const;
 
-    static void ResetStatics() { plant = {}; }
+    // The close button: closes the panel through a shown card.
+    void CloseServed();
+
+    static void ResetStatics() {
+        plant = {};
+        served = {};
+    }
 
 private:
     void fillGarden(int columns, int limit, int group);

@@ -1,7 +1,9 @@
 #include "garden/universal_big_card_garden.h"
 
 #include "core/game.h"
+#include "engine/anim/operations.h"
 #include "engine/scene/game_object.h"
+#include "garden/card_in_selector_garden.h"
 #include "engine/ui/image.h"
 #include "garden/catalogue.h"
 #include "garden/ingredient_text.h"
@@ -21,6 +23,14 @@ void UniversalBigCardGarden::SetInfo(const std::string& plant, const std::string
     ShowRoute(road.get(), catalogueName);
 }
 
+void UniversalBigCardGarden::CloseBig() {
+    if (opener)
+        opener->SimpleCloseBigCardS();
+    else
+        gameObject()->setActive(false);
+}
+
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::UniversalBigCardGarden, "UniversalBigCardGarden")
+ENGINE_OPERATION(tavelle::UniversalBigCardGarden, "CloseBig", &tavelle::UniversalBigCardGarden::CloseBig)

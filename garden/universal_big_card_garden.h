@@ -8,6 +8,8 @@
 
 namespace tavelle {
 
+class CardInSelectorGarden;
+
 class UniversalBigCardGarden : public engine::Component {
 public:
     engine::Ref<engine::GameObject> picture;      // an Image
@@ -24,8 +26,13 @@ public:
             .field("road", &UniversalBigCardGarden::road);
     }
 
+    // The seed card that opened the big card (its close button closes it through that card).
+    static inline engine::Ref<CardInSelectorGarden> opener;
+
     // Shows raw ingredient `plant` with the picture `sprite`.
     void SetInfo(const std::string& plant, const std::string& sprite);
+    void CloseBig();
+    static void ResetStatics() { opener = {}; }
 };
 
 }  // namespace tavelle

@@ -284,7 +284,8 @@ std::vector<GameObject*> RenderSystem::hitTestUi(const glm::vec2& windowPoint) c
             if (cross > 0) ++pos;
             else if (cross < 0) ++neg;
         }
-        if (pos == 0 || neg == 0)
+        // A quad without area (scaled to zero) takes no touch.
+        if ((pos == 0 || neg == 0) && pos + neg > 0)
             if (std::find(out.begin(), out.end(), it->object) == out.end()) out.push_back(it->object);
     }
     return out;

@@ -360,7 +360,6 @@ PLACES = {
     # scene: backdrop sprite (the title is the text of "Place" + scene name)
     "Shop": "bg_shop",
     "Home": "bg_home_room",
-    "Garden": "bg_garden",
     "Greenhouse": "bg_greenhouse",
     "Trees": "bg_trees",
     "Bake": "bg_bake_house",
@@ -426,6 +425,8 @@ def main():
     kitchen_scene()
     for name, sprite in PLACES.items():
         place_scene(name, sprite)
+    import garden_scene  # the garden has a module of its own
+    garden_scene.garden_scene()
 
 
 if __name__ == "__main__":
