@@ -68,6 +68,14 @@ void PlantInGarden::awake() {
     if (Selector) selectorStart_ = ui_place::Position(Selector.get());
 }
 
+void PlantInGarden::update() {
+    auto* own = gameObject()->getComponent<engine::SpriteRenderer>();
+    if (!own || !plant) return;
+    const bool served = isOpen && gardenSelector && gardenSelector->PIG.get() == this;
+    const bool free = PlantGardenManager::GetCondition(plant->nameParam) == garden::kFree;
+    if (own->enabled() != (free && !served)) own->setEnabled(free && !served);
+}
+
 void PlantInGarden::OpenSelector() {
     AdvanceTutor(tutor6, 6);
     VolumeValue::PlaySFX("seeds click");
@@ -146,7 +154,6 @@ void PlantInGarden::CLOSESESE() {
 }
 
 void PlantInGarden::Close() {
-    if (auto* own = gameObject()->getComponent<engine::SpriteRenderer>()) own->setEnabled(true);
     if (plant && PlantGardenManager::GetCondition(plant->nameParam) == garden::kFree) plant->DisableAllLigth();
     if (lightss) {
         lightss->DisableAllShadowSprites();

@@ -61,6 +61,8 @@ public:
     void Close();
 
     void awake() override;
+    // The seed bubble shows only over a free spot that is not being served.
+    void update() override;
     void onPointerClick(const engine::PointerEvent&) override { OpenSelector(); }
     static void ResetStatics();
 

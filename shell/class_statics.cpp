@@ -8,6 +8,7 @@
 #include "garden/open_proces.h"
 #include "garden/plant_garden_manager.h"
 #include "garden/plant_in_garden.h"
+#include "garden/universal_big_card_garden.h"
 #include "shell/adaptation_location.h"
 #include "shell/camera_follow.h"
 #include "shell/ignor_collaider_on_button.h"
@@ -43,6 +44,7 @@ void ResetClassStatics() {
     PlantInGarden::ResetStatics();
     CardInSelectorGardenController::ResetStatics();
     CardInSelectorGarden::ResetStatics();
+    UniversalBigCardGarden::ResetStatics();
 }
 
 }  // namespace tavelle

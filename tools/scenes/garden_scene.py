@@ -111,7 +111,7 @@ def garden_slot(bed_path, slot_name, key, group, spice):
     done = obj("Ripe", children=[
         obj("Done", [sprite("", 5), collider(1.9, 2.2),
                      comp("GetToInventar", namePlant=key, plentGarden=path + "/Spot#PlentGarden", isSpices=spice)],
-            tag="Collider", position=[0, 0.3, -0.1], active=False)], position=[0, 0.55, 0])
+            tag="Collider", position=[0, 0.3, -0.1], active=False)], position=[0, 0.55, -0.4])
     timer = obj("Timer", [sprite("timer_badge", 8)], [
         obj("Text", [comp("TextMesh", text="", font="Roman", characterSize=0.3, color="#4a2f20ff",
                           alignment="middle-center", orderInLayer=9)], position=[0.22, 0.04, -0.01]),
@@ -330,10 +330,13 @@ def actions():
 def catalogue():
     screen = "GardenCanvas/CatalogueScreen"
     shade = obj("Shade", [rect(stretch=True), image("", color="#1d1a3680", raycastTarget=True)])
-    viewer = obj("Viewer", template="CatalogueViewer", position=[0, -40, 0])
-    close = button("Close", (0.5, 0.5), (120, 120), (430, 760), "button_close",
-                   [binding(screen, "Hide", component="ShowHide")], sound="pop_up_close")
-    return obj("CatalogueScreen", [rect(stretch=True), comp("ShowHide")], [shade, viewer, close], active=False)
+    # The catalogue fills a frame below the top bar.
+    frame = obj("Frame", [rect((0.5, 0.5), (1080, 2160), (0, -125))], scale=[0.86, 0.86, 1], children=[
+        obj("Viewer", template="CatalogueViewer"),
+        button("Close", (1, 1), (140, 140), (-40, -40), "button_close",
+               [binding(screen, "Hide", component="ShowHide")], sound="pop_up_close"),
+    ])
+    return obj("CatalogueScreen", [rect(stretch=True), comp("ShowHide")], [shade, frame], active=False)
 
 
 def canvas():
