@@ -48,6 +48,7 @@ BEDS = [
     ("spicesErth2", "Spices", 1, (885, 1395)),
 ]
 MUSHROOM_ROW_Y = 1612
+GROUP_SIGNS = {"Herbs11": "lavender", "Herbs": "lavender", "Berries": "cowberry", "Spices": "cinnamon"}
 MUSHROOM_SCALE = 0.72
 
 SCENE = "Garden"
@@ -149,7 +150,10 @@ def bed(key, group, spots, centre):
                 position=[0.3, 0.14, -0.01]),
         ], position=[0, -0.72, -0.05]),
     ], tag="Collider", position=[0, 0.2, -0.5]) if price else None
-    children = [obj("Weeds", [sprite("bed_weeds_" + kind, 1)]),
+    # A bed not yet bought shows what it grows.
+    sign_x = -2.0 if double else -1.15
+    sign = obj("Sign", [sprite(GROUP_SIGNS[group], 6)], position=[sign_x, 0.75, -0.2], scale=[0.34, 0.34, 1])
+    children = [obj("Weeds", [sprite("bed_weeds_" + kind, 1)], [sign]),
                 obj("Ground", [sprite("bed_soil_" + kind, 1)], slots + free + busy, active=False)]
     if plus:
         children.append(plus)
