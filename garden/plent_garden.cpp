@@ -146,6 +146,7 @@ engine::Routine PlentGarden::growMushroom(std::string timeKey, int species) {
 }
 
 void PlentGarden::StartTimer() {
+    StopTimer();  // one countdown per spot
     invokeRepeating("GetTime", 0.01, 1.0, [this] {
         const std::string label = GetTime();
         if (text && !label.empty()) SetLabelText(text.get(), label);

@@ -7,6 +7,7 @@
 #include "../engine/core_fixture.h"
 #include "core/game.h"
 #include "core/money_controller.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +17,7 @@
 #include "garden/card_in_selector_garden.h"
 #include "garden/card_in_selector_garden_controller.h"
 #include "garden/garden_beds.h"
+#include "garden/garden_selector_scaler.h"
 #include "garden/get_to_inventar.h"
 #include "garden/icon_garden_bed.h"
 #include "garden/open_proces.h"
@@ -191,6 +193,25 @@ TEST_F(Garden, AMushroomSpotShowsOnlyItsOwnSpecies) {
 TEST_F(Garden, AFreshMushroomSpotCanBePlanted) {
     open();
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(shown("Garden/Mushrooms/Mashrooms" + std::to_string(k) + "/Plant")) << k;
+}
+
+TEST_F(Garden, APlantedSpotOffersTheActionItNeeds) {
+    plantAt("herbs11Erth10", "nettle", g::kPlanted);
+    open();
+    const std::string s = slot("herbs11Erth1");
+    at(s + "/Plant")->getComponent<PlantInGarden>()->OpenSelector();
+    e.frame();
+    EXPECT_TRUE(shown("GardenCanvas/ActionShade"));
+    EXPECT_FALSE(at(s + "/Proces")->getComponent<engine::Collider2D>()->enabled()) << "the garden waits for the panel";
+    auto* panel = at("GardenCanvas/Selector/Panel")->getComponent<GardenSelectorScaler>();
+    panel->Water();
+    panel->CloseActions();
+    e.frame();
+    EXPECT_NE(g::ReadStamp("herbs11Erth10TimerWater"), g::kNone);
+    EXPECT_EQ(timerText(s), "00:05");
+    EXPECT_FALSE(shown("GardenCanvas/ActionShade"));
+    EXPECT_TRUE(at(s + "/Proces")->getComponent<engine::Collider2D>()->enabled());
+    EXPECT_FALSE(PlantInGarden::isOpen);
 }
 
 CardInSelectorGarden* cardAt(Garden& t, int column) {
