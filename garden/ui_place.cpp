@@ -1,5 +1,7 @@
 #include "garden/ui_place.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -36,9 +38,11 @@ void SetSize(engine::GameObject* o, const glm::vec2& s) {
 
 float ScreenWidth(const engine::GameObject* o) {
     for (const engine::GameObject* p = o; p; p = p->parent()) {
-        if (!p->getComponent<engine::Canvas>()) continue;
-        if (auto* rt = p->getComponent<engine::RectTransform>(); rt && rt->size().x > 0) return rt->size().x;
-        return p->getComponent<engine::Canvas>()->referenceResolution.x;
+        const auto* canvas = p->getComponent<engine::Canvas>();
+        if (!canvas) continue;
+        const float reference = canvas->referenceResolution.x;
+        const auto* rt = p->getComponent<engine::RectTransform>();
+        return rt && rt->size().x > 0 ? std::min(rt->size().x, reference) : reference;
     }
     return 1080.f;
 }

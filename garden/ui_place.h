@@ -14,8 +14,9 @@ glm::vec3 Position(const engine::GameObject* o);
 void SetPosition(engine::GameObject* o, const glm::vec3& p);
 glm::vec2 Size(const engine::GameObject* o);
 void SetSize(engine::GameObject* o, const glm::vec2& s);
-// The canvas's reference width (1080 on a portrait phone), the "screen
-// width" of the panel layouts.
+// The "screen width" of the panel layouts: the canvas width, at most its
+// reference width (1080). On wider screens the panels keep the portrait
+// phone's width, centred, like the garden's view.
 float ScreenWidth(const engine::GameObject* o);
 
 }  // namespace tavelle::ui_place

@@ -48,6 +48,8 @@ void PointerDispatcher::down(glm::vec2 screen) {
     lastDrag_ = screen;
     press_.reset(hit.object);
     pressUi_ = hit.ui;
+    scrolling_ = false;
+    scroller_.reset(pressUi_ ? scrollViewAround(hit.object) : nullptr);
     GameObject* target = press_.get();
     if (!target) return;
     if (pressUi_ && ui_) ui_->setPressed(*target, true);
@@ -78,6 +80,14 @@ void PointerDispatcher::up(glm::vec2 screen) {
     }
     const PointerEvent e = makeEvent(hit, screen - lastDrag_);
     press_.reset();
+    if (scrolling_) {
+        // The press was a scroll: the scroll view takes the release, the element gets no click.
+        scrolling_ = false;
+        if (GameObject* view = scroller_.get()) forEachEnabledComponent(*view, [&](Component& c) { c.onPointerUp(e); });
+        scroller_.reset();
+        return;
+    }
+    scroller_.reset();
     if (wasUi && ui_) ui_->setPressed(*target, false);
     if ((target = pressed.get())) forEachEnabledComponent(*target, [&](Component& c) { c.onPointerUp(e); });
     // A click needs the release over exactly the object that was pressed.
@@ -85,6 +95,17 @@ void PointerDispatcher::up(glm::vec2 screen) {
         forEachEnabledComponent(*target, [&](Component& c) { c.onPointerClick(e); });
         if (wasUi && ui_ && (target = pressed.get())) ui_->click(*target);
     }
+}
+
+GameObject* PointerDispatcher::scrollViewAround(GameObject* o) {
+    if (!o) return nullptr;
+    for (GameObject* p = o; p; p = p->parent()) {
+        bool takes = false;
+        for (auto& c : p->components())
+            if (c->enabled() && c->takesChildDrags()) takes = true;
+        if (takes) return p == o ? nullptr : p;  // a press on the view itself drags it directly
+    }
+    return nullptr;
 }
 
 void PointerDispatcher::leave() {
@@ -96,7 +117,24 @@ void PointerDispatcher::frame() {
     if (present_) {
         const PointerHit hit = picker_(position_);
         updateHover(hit);
-        if (held_ && !pressedThisFrame_) {
+        if (held_ && !pressedThisFrame_ && !scrolling_ && scroller_ &&
+            glm::length(position_ - pressScreen_) > kScrollSlop) {
+            // The finger moved off a press inside a scroll view: it scrolls.
+            scrolling_ = true;
+            lastDrag_ = pressScreen_;
+            if (GameObject* target = press_.get()) {
+                if (pressUi_ && ui_) ui_->setPressed(*target, false);
+                const PointerEvent up = makeEvent(hit, glm::vec2(0.f));
+                forEachEnabledComponent(*target, [&](Component& c) { c.onPointerUp(up); });
+            }
+        }
+        if (held_ && !pressedThisFrame_ && scrolling_) {
+            if (GameObject* view = scroller_.get()) {
+                const PointerEvent e = makeEvent(hit, position_ - lastDrag_);
+                lastDrag_ = position_;
+                forEachEnabledComponent(*view, [&](Component& c) { c.onDrag(e); });
+            }
+        } else if (held_ && !pressedThisFrame_) {
             if (GameObject* target = press_.get()) {
                 const PointerEvent e = makeEvent(hit, position_ - lastDrag_);
                 lastDrag_ = position_;

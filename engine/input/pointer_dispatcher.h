@@ -9,6 +9,11 @@
 //           object under the pointer is exactly the press target
 //   frame   onDrag on the press target every frame while held, from the
 //           frame after the press until the release
+//   scroll  a press on an interface element inside a scroll view (a
+//           component with takesChildDrags()) that moves more than
+//           kScrollSlop window pixels becomes the scroll view's drag: the
+//           element is released without a click, and the scroll view gets
+//           onDrag every frame and onPointerUp at the release
 //   hover   onPointerExit / onPointerEnter whenever the object under the
 //           pointer changes (also when objects move under a still pointer);
 //           a touch that lifts leaves, so its object gets an exit
@@ -53,10 +58,12 @@ public:
     glm::vec2 position() const { return position_; }
     GameObject* pressTarget() const { return press_.get(); }
     GameObject* hoverTarget() const { return hover_.get(); }
+    bool scrolling() const { return scrolling_; }
 
 private:
     PointerEvent makeEvent(const PointerHit& hit, glm::vec2 delta) const;
     void updateHover(const PointerHit& hit);
+    static GameObject* scrollViewAround(GameObject* o);
 
     Picker picker_;
     UiHitTester* ui_ = nullptr;
@@ -69,7 +76,11 @@ private:
     glm::vec2 lastDrag_{0.f};
     Ref<GameObject> press_;
     Ref<GameObject> hover_;
+    Ref<GameObject> scroller_;  // the scroll view around a pressed element
+    bool scrolling_ = false;    // the press became the scroll view's drag
 };
+
+inline constexpr float kScrollSlop = 10.f;
 
 // Calls `fn` on every active and enabled component of `o` (a snapshot, so
 // hooks may add or remove components safely).

@@ -71,6 +71,10 @@ public:
     virtual void onPointerUp(const PointerEvent&) {}
     virtual void onPointerClick(const PointerEvent&) {}  // press and release on this object
     virtual void onDrag(const PointerEvent&) {}          // every frame while held after a press here
+    // True for scroll views: a press on an interface element inside this
+    // object's subtree that moves beyond a few pixels becomes this object's
+    // drag (the element's press is cancelled and it gets no click).
+    virtual bool takesChildDrags() const { return false; }
     virtual void onPointerEnter(const PointerEvent&) {}
     virtual void onPointerExit(const PointerEvent&) {}
 

@@ -45,6 +45,7 @@ public:
 
     void onPointerDown(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
+    bool takesChildDrags() const override { return true; }
     void onPointerUp(const PointerEvent& e) override;
     void update() override;
     void drawUi(UiDrawContext&) override {}

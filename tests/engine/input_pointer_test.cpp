@@ -36,6 +36,11 @@ struct Recorder : engine::Component {
     void onPointerExit(const PointerEvent&) override { note("exit"); }
 };
 
+// A recorder that, like a scroll view, takes the drags of its children.
+struct ScrollRecorder : Recorder {
+    bool takesChildDrags() const override { return true; }
+};
+
 // An interface layer of rectangles; the last added is front-most.
 struct FakeUi : engine::UiHitTester {
     std::vector<std::pair<GameObject*, engine::ScreenRect>> rects;
@@ -191,6 +196,38 @@ TEST_F(PointerTest, DragComesEveryFrameAfterThePressUntilTheRelease) {
     input->pointerUp(start + glm::vec2(400, 0));
     core.frame(3);
     EXPECT_EQ(joined(), "A:up");
+}
+
+TEST_F(PointerTest, APressInsideAScrollViewThatMovesBecomesTheViewsDrag) {
+    GameObject* view = core->world().createObject("View");
+    view->addComponent<ScrollRecorder>()->log = &log;
+    ui->rects.push_back({view, engine::ScreenRect{{0, 0}, {540, 400}}});
+    GameObject* card = core->world().createObject("Card", view);
+    card->addComponent<Recorder>()->log = &log;
+    ui->rects.push_back({card, engine::ScreenRect{{100, 100}, {200, 200}}});
+
+    // A still tap on the card is the card's click.
+    tap({150, 150});
+    EXPECT_EQ(joined(), "Card:enter Card:look-pressed Card:down Card:look-normal Card:up Card:click Card:press() Card:exit");
+    log.clear();
+
+    // A few pixels of wobble still click; past the slop the view scrolls.
+    input->pointerDown({150, 150});
+    core.frame();
+    input->pointerMove({155, 150});
+    core.frame();
+    EXPECT_EQ(joined(), "Card:enter Card:look-pressed Card:down Card:drag");
+    log.clear();
+    input->pointerMove({120, 150});
+    core.frame();
+    input->pointerMove({60, 150});
+    core.frame();
+    EXPECT_EQ(joined(), "Card:look-normal Card:up View:drag Card:exit View:enter View:drag");
+    EXPECT_FLOAT_EQ(view->getComponent<ScrollRecorder>()->dragDelta.x, -90.f) << "the whole movement since the press";
+    log.clear();
+    input->pointerUp({60, 150});
+    core.frame();
+    EXPECT_EQ(joined(), "View:up") << "no click on the card";
 }
 
 TEST_F(PointerTest, HoverFollowsObjectsMovingUnderAStillPointer) {
