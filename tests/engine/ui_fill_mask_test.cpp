@@ -174,4 +174,14 @@ TEST(UiMask, TouchesGoToTheCanvasDrawnOnTop) {
     EXPECT_TRUE(f.rs().hitTestUi({10, 10}).empty());
 }
 
+TEST(UiMask, AnElementScaledToNothingTakesNoTouch) {
+    render_test::RenderFixture f(1080, 2160);
+    f.build(R"({"roots":[
+      {"name":"Main","components":[{"type":"Canvas"}],"children":[
+        {"name":"Closed","scale":[0,0,1],"components":[{"type":"RectTransform","sizeDelta":[200,200]},{"type":"Button"}]}]}]})");
+    f.rs().drawFrame(true);
+    EXPECT_TRUE(f.rs().hitTestUi({540, 1080}).empty());
+    EXPECT_TRUE(f.rs().hitTestUi({10, 10}).empty());
+}
+
 }  // namespace
