@@ -291,6 +291,15 @@ void PhysicsSystem::updateFixture(ColliderRecord& rec) {
         }
     }
     if (!b2shape) {
+        // A collider scaled to nothing (an object growing in from scale 0) is
+        // an animation, not a fault: it joins once it has a size.
+        const bool noArea = shape.kind == ColliderShape2D::Kind::Circle || convexHull2D(shape.points).empty();
+        if (noArea) {
+            const ColliderShape2D own = c->localShape();
+            const bool ownArea = own.kind == ColliderShape2D::Kind::Circle ? own.radius > 1e-4f
+                                                                           : !convexHull2D(own.points).empty();
+            if (ownArea) return;
+        }
         if (!rec.invalidLogged)
             log("physics: " + c->typeName() + " on " + c->gameObject()->path() + " " + problem +
                 "; it takes no part in the simulation");

@@ -307,6 +307,18 @@ TEST_F(PhysicsTest, RemovingARigidbodyLeavesItsCollidersStaticAndDestroyingClean
     EXPECT_EQ(physics->overlapPoint({0, y}), nullptr);
 }
 
+TEST_F(PhysicsTest, AColliderScaledToNothingJoinsQuietlyWhenItGrows) {
+    engine::LogCapture capture;
+    GameObject* floor = box("Floor", {0, 0}, {6, 1});
+    floor->transform().setLocalScale({0, 0, 1});
+    steps(5);
+    EXPECT_FALSE(capture.contains("has no area")) << "growing in from scale 0 is not a fault";
+    floor->transform().setLocalScale({1, 1, 1});
+    ball("Ball", {0, 2});
+    steps(120);
+    EXPECT_GT(core->world().find("Ball")->transform().position().y, 0.f) << "the grown floor holds the ball";
+}
+
 TEST_F(PhysicsTest, ShapesWithoutAreaAreLoggedAndLeftOut) {
     engine::LogCapture capture;
     ball("Ball", {0, 2});
