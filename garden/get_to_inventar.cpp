@@ -40,8 +40,12 @@ void GetToInventar::Harvest() {
     VolumeValue::PlaySFX(garden::IsMushroomSpot(s) ? "mushroom_take" : "appear_harvest");
     VolumeValue::PlaySFX("take_harvest");
     const std::string plant = prefs.getString(s + "Name");
-    LoadInventar::AddOrTakeCount(plant, 1);
-    engine::log("harvest " + s + ": +1 \"" + plant + "\"");
+    if (plant.empty()) {
+        engine::log("harvest " + s + ": the spot has no plant name (" + s + "Name); nothing goes to the inventory");
+    } else {
+        LoadInventar::AddOrTakeCount(plant, 1);
+        engine::log("harvest " + s + ": +1 \"" + plant + "\"");
+    }
     gameObject()->setActive(false);
     PlantGardenManager::UpdateCondition(s, garden::kFree);
     if (ItsGarden) {
