@@ -81,8 +81,13 @@ TEST(Crypto, AesRejectsBadInputWithoutLoggingSecrets) {
     };
     auto otherKey = key;
     otherKey[0] ^= 0x55;
+    // In CBC a flipped bit of the second-to-last block flips the same bit of
+    // the last plaintext block: the final padding byte 0x07 becomes 0x87,
+    // which is never valid padding (flipping a byte of the last block itself
+    // scrambles it and passes the padding check about once in 256 keys).
+    ASSERT_EQ(enc->size(), 32u);
     std::vector<uint8_t> damaged = *enc;
-    damaged.back() ^= 0x01;  // changes the final padding bytes
+    damaged[damaged.size() - 17] ^= 0x80;
     std::vector<Case> cases = {
         {"short key", bytes(secret), std::vector<uint8_t>(16), iv, false},
         {"long key", bytes(secret), std::vector<uint8_t>(33), iv, false},
