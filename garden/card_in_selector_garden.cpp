@@ -31,9 +31,7 @@
 namespace tavelle {
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
+using ui_place::Show;
 
 int labelNumber(engine::GameObject* o) {
     auto* t = o ? o->getComponent<engine::TextLabel>() : nullptr;
@@ -99,7 +97,7 @@ void CardInSelectorGarden::applyParam(int g) {
     const std::string where = "seed card " + gameObject()->path();
     if (nameF) SetLabelText(nameF.get(), IngredientTextOrKey(plantName(), where));
     if (g >= 0 && static_cast<size_t>(g) < objectSprites.size() && objectSprites[g]) {
-        for (auto& o : objectSprites) show(o, false);
+        for (auto& o : objectSprites) Show(o, false);
         objectSprites[g]->setActive(true);
     }
     if (count) SetLabelText(count.get(), std::to_string(Game::prefs().getInt(plantName() + "Seed")));
@@ -173,17 +171,17 @@ void CardInSelectorGarden::LetsPlant() {
 }
 
 void CardInSelectorGarden::ShowParts(bool on) {
-    if (idPlant >= 0 && static_cast<size_t>(idPlant) < objectSprites.size()) show(objectSprites[idPlant], on);
-    show(nameF, on);
-    show(count, on);
-    show(Buy, on);
+    if (idPlant >= 0 && static_cast<size_t>(idPlant) < objectSprites.size()) Show(objectSprites[idPlant], on);
+    Show(nameF, on);
+    Show(count, on);
+    Show(Buy, on);
     if (frame) frame->setEnabled(on);
 }
 
 void CardInSelectorGarden::CloseCard() {
     SceneSwitcher::ShowUiButtons(true);
     VolumeValue::PlaySFX("pop_up_close");
-    show(bigCard, false);
+    Show(bigCard, false);
     if (controller) controller->OnCard(itsGaden ? idPlant : 10);
     if (gardenSelectorScaler) gardenSelectorScaler->Close();
     if (controller) controller->Close();
@@ -222,42 +220,36 @@ void CardInSelectorGarden::SimpleCloseBigCardS() {
 }
 
 engine::Routine CardInSelectorGarden::openBig() {
-    engine::GameObject* card = bigCard.get();
-    v = ui_place::Position(card);
-    s = ui_place::Size(card);
+    v = ui_place::Position(bigCard.get());
+    s = ui_place::Size(bigCard.get());
     y = v.y;
-    const glm::vec3 top{0.f, 150.f, 0.f}, bend{0.f, y, 0.f};
-    const glm::vec3 s0{s, 0.f}, s3{satrtBigCardSize, 0.f};
-    for (float t = 0.f;;) {
-        t += static_cast<float>(world().time().deltaTime) * 3.f;
-        const float tc = std::min(t, 1.f);
-        ui_place::SetPosition(card, Bezier::GetPoint(v, bend, bend, top, tc));
-        const glm::vec3 size = Bezier::GetPoint(s0, glm::vec3(0.f), glm::vec3(0.f), s3,
-                                                MathAnimFunction::EasingInverseSquareLastSlow(tc));
-        ui_place::SetSize(card, {size.x, size.y});
-        if (t >= 1.f || !bigCard) break;
-        co_await engine::nextFrame();
-    }
+    co_await bigCardPath(true);
 }
 
 engine::Routine CardInSelectorGarden::closeBig(bool simple) {
-    engine::GameObject* card = bigCard.get();
-    if (!card) co_return;
+    co_await bigCardPath(false);
+    if (simple) {
+        Show(bigCard, false);
+        if (controller) controller->OnCard(itsGaden ? idPlant : 10);
+    }
+}
+
+engine::Routine CardInSelectorGarden::bigCardPath(bool opening) {
+    // Between the remembered place and size (v, s) and the open ones, over
+    // 1/3 s; closing runs the same paths backwards.
     const glm::vec3 top{0.f, 150.f, 0.f}, bend{0.f, y, 0.f};
     const glm::vec3 s0{s, 0.f}, s3{satrtBigCardSize, 0.f};
     for (float t = 0.f;;) {
+        engine::GameObject* card = bigCard.get();
+        if (!card) co_return;
         t += static_cast<float>(world().time().deltaTime) * 3.f;
-        const float tc = 1.f - std::min(t, 1.f);
+        const float tc = opening ? std::min(t, 1.f) : 1.f - std::min(t, 1.f);
         ui_place::SetPosition(card, Bezier::GetPoint(v, bend, bend, top, tc));
         const glm::vec3 size = Bezier::GetPoint(s0, glm::vec3(0.f), glm::vec3(0.f), s3,
                                                 MathAnimFunction::EasingInverseSquareLastSlow(tc));
         ui_place::SetSize(card, {size.x, size.y});
-        if (t >= 1.f || !bigCard) break;
+        if (t >= 1.f) break;
         co_await engine::nextFrame();
-    }
-    if (simple) {
-        show(bigCard, false);
-        if (controller) controller->OnCard(itsGaden ? idPlant : 10);
     }
 }
 

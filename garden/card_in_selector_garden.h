@@ -84,6 +84,7 @@ private:
     void addToCountLabel(int d);
     engine::Routine openBig();
     engine::Routine closeBig(bool simple);
+    engine::Routine bigCardPath(bool opening);
 };
 
 }  // namespace tavelle

@@ -69,21 +69,8 @@ void GardenSelectorScaler::NextAnim() {
 engine::Routine GardenSelectorScaler::opening() {
     const float w = ui_place::ScreenWidth(gameObject());
     const float half = static_cast<float>(static_cast<int>(w - 60.f) / 2);
-    const glm::vec3 imageTo{-half + 98.3f, 0.f, 0.f};
-    const glm::vec3 stripTo{65.f - half, 0.f, 0.f};
-    const glm::vec3 contentTo{w + comeBack3.x - 214.f, -25.f, 0.f};
-    for (float t = 0.f;;) {
-        t += static_cast<float>(world().time().deltaTime) * 0.5f;
-        if (t >= 1.f) break;
-        const float e = MathAnimFunction::EasingInverseSquare(t);
-        SetPosition(image.get(), Position(image.get()) + (imageTo - Position(image.get())) * e);
-        SetPosition(gObject.get(), Position(gObject.get()) + (stripTo - Position(gObject.get())) * e);
-        SetPosition(content(), Position(content()) + (contentTo - Position(content())) * e);
-        co_await engine::nextFrame();
-    }
-    SetPosition(image.get(), imageTo);
-    SetPosition(gObject.get(), stripTo);
-    SetPosition(content(), contentTo);
+    co_await glide({-half + 98.3f, 0.f, 0.f}, {65.f - half, 0.f, 0.f}, {w + comeBack3.x - 214.f, -25.f, 0.f}, 0.5f,
+                   true);
 }
 
 void GardenSelectorScaler::CloseAnim() {
@@ -94,18 +81,26 @@ void GardenSelectorScaler::CloseAnim() {
 engine::Routine GardenSelectorScaler::closing() {
     if (PoolObjects::uiButton) PoolObjects::uiButton->Enable();
     if (locationsColliders) locationsColliders->Enable();
+    co_await glide(comeBack1, comeBack2, comeBack3, 0.5f, true);
+}
+
+engine::Routine GardenSelectorScaler::glide(glm::vec3 imageTo, glm::vec3 stripTo, glm::vec3 contentTo, float rate,
+                                            bool contentEased) {
+    // Each frame every object moves the eased fraction of the way left to
+    // its target (the content the plain fraction when not eased); at the
+    // end all three are placed exactly.
     for (float t = 0.f;;) {
-        t += static_cast<float>(world().time().deltaTime) * 0.5f;
+        t += static_cast<float>(world().time().deltaTime) * rate;
         if (t >= 1.f) break;
         const float e = MathAnimFunction::EasingInverseSquare(t);
-        SetPosition(image.get(), Position(image.get()) + (comeBack1 - Position(image.get())) * e);
-        SetPosition(gObject.get(), Position(gObject.get()) + (comeBack2 - Position(gObject.get())) * e);
-        SetPosition(content(), Position(content()) + (comeBack3 - Position(content())) * e);
+        SetPosition(image.get(), Position(image.get()) + (imageTo - Position(image.get())) * e);
+        SetPosition(gObject.get(), Position(gObject.get()) + (stripTo - Position(gObject.get())) * e);
+        SetPosition(content(), Position(content()) + (contentTo - Position(content())) * (contentEased ? e : t));
         co_await engine::nextFrame();
     }
-    SetPosition(image.get(), comeBack1);
-    SetPosition(gObject.get(), comeBack2);
-    SetPosition(content(), comeBack3);
+    SetPosition(image.get(), imageTo);
+    SetPosition(gObject.get(), stripTo);
+    SetPosition(content(), contentTo);
 }
 
 void GardenSelectorScaler::Close() {
@@ -138,18 +133,7 @@ void GardenSelectorScaler::Reload(CardInSelectorGardenController* card, SetPosTy
 engine::Routine GardenSelectorScaler::reload(engine::Ref<CardInSelectorGardenController> card,
                                              engine::Ref<SetPosTypes> setPos, std::string name,
                                              engine::Ref<PlentGarden> plentGarden) {
-    for (float t = 0.f;;) {
-        t += static_cast<float>(world().time().deltaTime) * 2.f;
-        if (t >= 1.f) break;
-        const float e = MathAnimFunction::EasingInverseSquare(t);
-        SetPosition(image.get(), Position(image.get()) + (comeBack1 - Position(image.get())) * e);
-        SetPosition(gObject.get(), Position(gObject.get()) + (comeBack2 - Position(gObject.get())) * e);
-        SetPosition(content(), Position(content()) + (comeBack3 - Position(content())) * t);
-        co_await engine::nextFrame();
-    }
-    SetPosition(image.get(), comeBack1);
-    SetPosition(gObject.get(), comeBack2);
-    SetPosition(content(), comeBack3);
+    co_await glide(comeBack1, comeBack2, comeBack3, 2.f, false);
     if (auto* area = cardArea()) area->setActive(true);
     NextAnim();  // stops this routine: everything after it runs before the return
     if (card) card->Select(name, plentGarden.get());

@@ -6,14 +6,13 @@
 #include "engine/scene/world.h"
 #include "garden/garden_beds.h"
 #include "garden/plant_garden_manager.h"
-#include "ui_anim/math_anim_function.h"
+#include "garden/ui_place.h"
+#include "ui_anim/ease_scale.h"
 
 namespace tavelle {
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
+using ui_place::Show;
 void scaleTo(const engine::Ref<engine::GameObject>& o, float s) {
     if (o) o->transform().setLocalScale({s, s, s});
 }
@@ -33,14 +32,14 @@ void IconGardenBed::Refresh() {
     const garden::Bed* bed = garden::FindBed(gameObject()->name());
     if (!bed) return;  // only the eleven beds
     if (Game::prefs().getInt(std::string(bed->key)) == 1) {
-        show(Plus, false);
-        show(Weeds, false);
-        show(Ground, true);
+        Show(Plus, false);
+        Show(Weeds, false);
+        Show(Ground, true);
         updateMarks();
     } else {
-        show(Plus, true);
-        show(Weeds, true);
-        show(Ground, false);
+        Show(Plus, true);
+        Show(Weeds, true);
+        Show(Ground, false);
     }
 }
 
@@ -52,32 +51,26 @@ void IconGardenBed::updateMarks() {
         engine::Ref<engine::GameObject> busy = j < Wait.size() ? Wait[j] : engine::Ref<engine::GameObject>();
         if (prefs.getInt(keys[j] + "Condition") != 0) {
             scaleTo(busy, 0.f);
-            show(busy, true);
-            show(free, false);
+            Show(busy, true);
+            Show(free, false);
             if (busy) startRoutine(grow(busy));
         } else {
             const engine::Ticks rest = garden::ReadStamp(keys[j] + "Time");
             const bool restOver = rest == garden::kNone || garden::SecondsUntil(rest) <= 0;
             if (restOver) {
                 scaleTo(free, 0.f);
-                show(free, true);
+                Show(free, true);
                 if (free) startRoutine(grow(free));
             } else {
-                show(free, false);
+                Show(free, false);
             }
-            show(busy, false);
+            Show(busy, false);
         }
     }
 }
 
 engine::Routine IconGardenBed::grow(engine::Ref<engine::GameObject> mark) {
-    for (double t = 0;;) {
-        t += world().time().deltaTime;
-        if (t >= 1.0 || !mark) break;
-        scaleTo(mark, MathAnimFunction::EasingInverseSquare(static_cast<float>(t)));
-        co_await engine::nextFrame();
-    }
-    scaleTo(mark, 1.f);
+    co_await EaseScale(world(), mark, 0.f, 1.f);
 }
 
 void IconGardenBed::Bought() {
@@ -86,23 +79,11 @@ void IconGardenBed::Bought() {
 }
 
 engine::Routine IconGardenBed::bought() {
-    show(Plus, false);
-    for (double t = 0;;) {
-        t += world().time().deltaTime;
-        if (t >= 1.0) break;
-        scaleTo(Weeds, 1.f - MathAnimFunction::EasingInverseSquare(static_cast<float>(t)));
-        co_await engine::nextFrame();
-    }
-    scaleTo(Weeds, 0.f);
+    Show(Plus, false);
+    co_await EaseScale(world(), Weeds, 1.f, 0.f);
     scaleTo(Ground, 0.f);
-    show(Ground, true);
-    for (double t = 0;;) {
-        t += world().time().deltaTime;
-        if (t >= 1.0) break;
-        scaleTo(Ground, MathAnimFunction::EasingInverseSquare(static_cast<float>(t)));
-        co_await engine::nextFrame();
-    }
-    scaleTo(Ground, 1.f);
+    Show(Ground, true);
+    co_await EaseScale(world(), Ground, 0.f, 1.f);
     scaleTo(Weeds, 1.f);  // the weeds are hidden by the refresh; ready should the bed ever be unowned again
     Refresh();
 }

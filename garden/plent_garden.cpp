@@ -14,16 +14,16 @@
 #include "garden/icon_garden_bed.h"
 #include "garden/plant_garden_manager.h"
 #include "garden/tutor_step.h"
+#include "garden/ui_place.h"
 #include "shell/label_text.h"
 #include "shell/volume_value.h"
+#include "ui_anim/ease_scale.h"
 #include "ui_anim/math_anim_function.h"
 
 namespace tavelle {
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
+using ui_place::Show;
 
 void setAlpha(engine::GameObject* o, float a) {
     if (!o) return;
@@ -55,7 +55,7 @@ void PlentGarden::onEnable() {
         // never planted ("none") is free and shows it.
         const engine::Ticks ripe = garden::ReadStamp(nameParam + "Time");
         const bool growing = ripe != garden::kNone && garden::SecondsUntil(ripe) > 0;
-        show(Plant, !growing);
+        Show(Plant, !growing);
     }
     GetCondition();
 }
@@ -75,10 +75,10 @@ void PlentGarden::GetCondition() {
 }
 
 void PlentGarden::showGarden(int c) {
-    show(Done, false);
-    for (auto& s : stages) show(s, false);
+    Show(Done, false);
+    for (auto& s : stages) Show(s, false);
     if (c == garden::kFree) return;
-    if (c >= 1 && static_cast<size_t>(c) <= stages.size()) show(stages[c - 1], true);
+    if (c >= 1 && static_cast<size_t>(c) <= stages.size()) Show(stages[c - 1], true);
     if (iconGardenBed) iconGardenBed->Refresh();
     if (c != garden::kRipe) return;
     AdvanceTutor(tutor6, 6);
@@ -86,7 +86,7 @@ void PlentGarden::showGarden(int c) {
         setAlpha(Proces.get(), 0.f);
         if (auto* col = Proces->getComponent<engine::Collider2D>()) col->setEnabled(false);
     }
-    show(Done, true);
+    Show(Done, true);
     if (!Done) return;
     if (plantGardenManager) {
         plantGardenManager->BuildTable();
@@ -97,11 +97,11 @@ void PlentGarden::showGarden(int c) {
 }
 
 void PlentGarden::showMushroom(int c) {
-    for (auto& m : moshrooms) show(m, false);
+    for (auto& m : moshrooms) Show(m, false);
     if (c == garden::kFree) return;
     const int species = garden::SpeciesIndex(nameParam, Game::prefs().getString(nameParam + "Name"));
     if (species < 0 || static_cast<size_t>(species) >= moshrooms.size()) return;
-    show(moshrooms[species], true);
+    Show(moshrooms[species], true);
     VolumeValue::PlaySFXLoopTime("mushroom_growth_loop", 10);
     auto& prefs = Game::prefs();
     if (prefs.getInt(nameParam) != 1) {
@@ -133,16 +133,9 @@ engine::Routine PlentGarden::growMushroom(std::string timeKey, int species) {
     scaleGrowth(1.f);
     if (!Done) co_return;
     Done->transform().setLocalScale(glm::vec3(0.f));
-    show(Done, true);
-    show(Plant, false);
-    for (double t = 0;;) {
-        t += world().time().deltaTime;
-        if (t >= 1.0) break;
-        const float s = MathAnimFunction::EasingInverseSquare(static_cast<float>(t));
-        Done->transform().setLocalScale(glm::vec3(s));
-        co_await engine::nextFrame();
-    }
-    Done->transform().setLocalScale(glm::vec3(1.f));
+    Show(Done, true);
+    Show(Plant, false);
+    co_await EaseScale(world(), Done, 0.f, 1.f);
 }
 
 void PlentGarden::StartTimer() {
@@ -174,7 +167,7 @@ std::string PlentGarden::GetTime() {
             return garden::FormatCountdown(garden::SecondsUntil(rest));
         }
         showCountdown(false);
-        if (rest != garden::kNone && c == garden::kFree) show(Plant, true);
+        if (rest != garden::kNone && c == garden::kFree) Show(Plant, true);
         StopTimer();
         return "";
     }
@@ -191,11 +184,11 @@ void PlentGarden::tickWatering(const std::string& timerKey, bool fertilizing) {
     if (left <= 0) {
         showCountdown(false);
         if (fertilizing) {
-            show(Proces, true);
+            Show(Proces, true);
             PlantGardenManager::UpdateCondition(nameParam, garden::kRipe);
         } else {
             PlantGardenManager::UpdateCondition(nameParam, garden::kWatered);
-            show(Proces, true);
+            Show(Proces, true);
         }
         if (iconGardenBed) iconGardenBed->Refresh();
         if (anim) anim->gameObject()->setActive(false);
@@ -207,7 +200,7 @@ void PlentGarden::tickWatering(const std::string& timerKey, bool fertilizing) {
     itsAFirstIn = false;
     countdown_ = garden::FormatCountdown(left);
     showCountdown(true);
-    show(Proces, false);
+    Show(Proces, false);
     if (!playing && anim) {
         anim->gameObject()->setActive(true);
         anim->play(fertilizing ? "fertilize0" : "watering");

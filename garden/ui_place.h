@@ -4,9 +4,8 @@
 // is the transform's z) and size, in canvas reference units.
 #include <glm/glm.hpp>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace tavelle::ui_place {
 
@@ -18,5 +17,10 @@ void SetSize(engine::GameObject* o, const glm::vec2& s);
 // reference width (1080). On wider screens the panels keep the portrait
 // phone's width, centred, like the garden's view.
 float ScreenWidth(const engine::GameObject* o);
+
+// Shows or hides an optional scene object (nothing when it is not set).
+inline void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
 
 }  // namespace tavelle::ui_place
