@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     }
     if (cl.help) {
         std::cout << engine::commandLineHelp("tavelle")
-                  << "  --finish-tutorial      start as a player who has finished the opening story and the lessons\n";
+                  << "  --finish-tutorial      start as a player who has finished the opening story and the "
+                     "lessons\n";
         return 0;
     }
     if (cl.version) {
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     }
     if (cl.config.headless) {
         if (cl.script.empty()) {
-            const std::string dataRoot = cl.config.dataRoot.empty() ? engine::DataFolder::defaultRoot() : cl.config.dataRoot;
+            const std::string dataRoot = cl.config.dataRoot.empty() ? engine::DataFolder::defaultRoot()
+                                                                    : cl.config.dataRoot;
             cl.script = dataRoot + "/Scripts/demo.txt";
         }
         bool ok = false;
@@ -76,8 +78,8 @@ int main(int argc, char** argv) {
             std::cerr << "tavelle: cannot read script " << cl.script << "\n";
             return 2;
         }
-        engine::HeadlessRunner runner(cl.config, [&](engine::Engine& e) { tavelle::bootGame(e, boot); },
-                                      std::cout);
+        engine::HeadlessRunner runner(
+            cl.config, [&](engine::Engine& e) { tavelle::bootGame(e, boot); }, std::cout);
         const int rc = runner.runScript(text, cl.script);
         SDL_Quit();
         return rc;

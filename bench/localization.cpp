@@ -42,7 +42,8 @@ const std::string& bigLanguageFile() {
         if (items.empty()) items.emplace_back("Music", "Music");
         engine::Json doc = {{"items", engine::Json::array()}};
         for (int round = 0; doc.dump().size() < (4u << 20); ++round)
-            for (auto& [k, v] : items) doc["items"].push_back({{"k", k + "#" + std::to_string(round)}, {"v", v}});
+            for (auto& [k, v] : items)
+                doc["items"].push_back({{"k", k + "#" + std::to_string(round)}, {"v", v}});
         return doc.dump(1);
     }();
     return text;
@@ -51,8 +52,9 @@ const std::string& bigLanguageFile() {
 void report(benchmark::State& state, size_t bytes) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
     // Seconds per byte, printed with its SI prefix ("3.1n" is 3.1 ns).
-    state.counters["time_per_byte"] = benchmark::Counter(double(state.iterations()) * double(bytes),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_byte"] = benchmark::Counter(
+        double(state.iterations()) * double(bytes),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_LoadLanguageFile(benchmark::State& state) {
@@ -76,7 +78,8 @@ void BM_NlohmannReference(benchmark::State& state) {
     for (auto _ : state) {
         tavelle::LocalizedTable table;
         auto doc = engine::Json::parse(text);
-        for (auto& it : doc["items"]) table.try_emplace(it["k"].get<std::string>(), it["v"].get<std::string>());
+        for (auto& it : doc["items"])
+            table.try_emplace(it["k"].get<std::string>(), it["v"].get<std::string>());
         benchmark::DoNotOptimize(table);
     }
     report(state, text.size());

@@ -25,7 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string benchPath(const char* name) {
-    auto path = std::filesystem::temp_directory_path() / ("tavelle-bench-" + std::to_string(getpid()) + "-" + name + ".db");
+    auto path = std::filesystem::temp_directory_path() /
+                ("tavelle-bench-" + std::to_string(getpid()) + "-" + name + ".db");
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
     return path.string();
 }
@@ -80,10 +81,11 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
     const auto& keys = benchKeys();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO prefs(key, kind, value) VALUES(?1, 0, ?2)"

@@ -133,7 +133,8 @@ void DreamController::onEnable() {
     for (int i = 0; i < 4; ++i) prefs.setString("PieLetter" + std::to_string(i), "||");
     if (managerPie) {
         auto result = engine::Operations::call(*managerPie, "LoadInfo");
-        if (result != engine::OperationResult::Called) engine::log("DreamController: the pie letters at \"" + managerPie->path() + "\" did not reload");
+        if (result != engine::OperationResult::Called)
+            engine::log("DreamController: the pie letters at \"" + managerPie->path() + "\" did not reload");
     }
 
     prefs.setInt("MoneyReserve", 0);
@@ -146,13 +147,15 @@ void DreamController::onDisable() {
     // Timers stop with the panel; a visitor may be waiting at the bell.
     if (UiButtonsController* bar = PoolObjects::uiButton.get())
         if (engine::Operations::has(*bar, "vizLoad")) engine::Operations::call(*bar, "vizLoad");
-    if (Game::attached() && Game::prefs().getInt("PlayerProfileKey") == 1) Game::prefs().setInt("TutorStart", 18);
+    if (Game::attached() && Game::prefs().getInt("PlayerProfileKey") == 1)
+        Game::prefs().setInt("TutorStart", 18);
 }
 
 void DreamController::LoadAdd() {
     if (ShowAd) ShowAd(cristal, count);
-    else engine::log("DreamController.LoadAdd: no rewarded video yet (offer " + std::to_string(cristal) +
-                     " crystal, " + std::to_string(count) + " coins)");
+    else
+        engine::log("DreamController.LoadAdd: no rewarded video yet (offer " + std::to_string(cristal) +
+                    " crystal, " + std::to_string(count) + " coins)");
 }
 
 void DreamController::SecTime() {
@@ -165,7 +168,8 @@ std::string DreamController::FormatTimeLeft(long long ticks) {
     if (ticks < 0) ticks = 0;
     const long long total = ticks / engine::kTicksPerSecond;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", (total / 3600) % 24, (total / 60) % 60, total % 60);
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", (total / 3600) % 24, (total / 60) % 60,
+                  total % 60);
     return buf;
 }
 

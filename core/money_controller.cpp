@@ -160,7 +160,8 @@ void MoneyController::start() { startPosition = transform().position(); }
 
 void MoneyController::showStored() {
     if (textCoins) SetLabelText(textCoins.get(), AddDots(std::to_string(Game::prefs().getInt(kCoins))));
-    if (textCristals) SetLabelText(textCristals.get(), AddDots(std::to_string(Game::prefs().getInt(kCristals))));
+    if (textCristals)
+        SetLabelText(textCristals.get(), AddDots(std::to_string(Game::prefs().getInt(kCristals))));
 }
 
 void MoneyController::update() {
@@ -205,7 +206,8 @@ namespace {
 // ends the step.
 void showTopButtons(bool on) {
     for (int i : {2, 0, 1}) {
-        if (i >= static_cast<int>(SceneSwitcher::UiButtonsStatic.size()) || !SceneSwitcher::UiButtonsStatic[i]) {
+        if (i >= static_cast<int>(SceneSwitcher::UiButtonsStatic.size()) ||
+            !SceneSwitcher::UiButtonsStatic[i]) {
             engine::log("HideMoneyBlock: no top button " + std::to_string(i));
             return;
         }
@@ -226,9 +228,12 @@ void MoneyTest::PluseMoney(int c) {
 ENGINE_COMPONENT(tavelle::MoneyController, "MoneyController")
 ENGINE_COMPONENT(tavelle::HideMoneyBlock, "HideMoneyBlock")
 ENGINE_COMPONENT(tavelle::MoneyTest, "MoneyTest")
-ENGINE_OPERATION(tavelle::MoneyController, "ChangeCristalToCoins", &tavelle::MoneyController::ChangeCristalToCoins)
+ENGINE_OPERATION(tavelle::MoneyController, "ChangeCristalToCoins",
+                 &tavelle::MoneyController::ChangeCristalToCoins)
 ENGINE_OPERATION(tavelle::MoneyController, "MoveUp", &tavelle::MoneyController::MoveUp)
 ENGINE_OPERATION(tavelle::MoneyController, "MoveDown", &tavelle::MoneyController::MoveDown)
-ENGINE_OPERATION(tavelle::MoneyController, "EnableVisibleMoney", &tavelle::MoneyController::EnableVisibleMoney)
-ENGINE_OPERATION(tavelle::MoneyController, "DisableVisibleMoney", &tavelle::MoneyController::DisableVisibleMoney)
+ENGINE_OPERATION(tavelle::MoneyController, "EnableVisibleMoney",
+                 &tavelle::MoneyController::EnableVisibleMoney)
+ENGINE_OPERATION(tavelle::MoneyController, "DisableVisibleMoney",
+                 &tavelle::MoneyController::DisableVisibleMoney)
 ENGINE_OPERATION(tavelle::MoneyTest, "PluseMoney", &tavelle::MoneyTest::PluseMoney)

@@ -16,7 +16,7 @@ namespace tavelle {
 
 class MoneyController : public engine::Component {
 public:
-    int coin = 0;                               // amounts the counters start from
+    int coin = 0;  // amounts the counters start from
     int cristal = 0;
     engine::Ref<engine::GameObject> textCoins;  // the two labels
     engine::Ref<engine::GameObject> textCristals;
@@ -30,7 +30,7 @@ public:
     bool isMovingDown = false;
     bool canChange = true;
 
-    static inline int coins = 0;     // displayed amounts while a count runs
+    static inline int coins = 0;  // displayed amounts while a count runs
     static inline int cristals = 0;
     static inline engine::Ref<engine::GameObject> collider2Dsd;
 

@@ -17,13 +17,13 @@ using RecordJson = nlohmann::ordered_json;
 #define TAVELLE_RECORD_FROM(field) \
     if (auto it = j.find(#field); it != j.end()) it->get_to(r.field);
 // Declares to_json/from_json for a record; from_json leaves absent members alone.
-#define TAVELLE_RECORD(Type, ...)                                                          \
-    inline void to_json(::tavelle::RecordJson& j, const Type& r) {                          \
-        j = ::tavelle::RecordJson::object();                                                \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVELLE_RECORD_TO, __VA_ARGS__))           \
-    }                                                                                       \
-    inline void from_json(const ::tavelle::RecordJson& j, Type& r) {                        \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVELLE_RECORD_FROM, __VA_ARGS__))         \
+#define TAVELLE_RECORD(Type, ...)                                                   \
+    inline void to_json(::tavelle::RecordJson& j, const Type& r) {                  \
+        j = ::tavelle::RecordJson::object();                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVELLE_RECORD_TO, __VA_ARGS__))   \
+    }                                                                               \
+    inline void from_json(const ::tavelle::RecordJson& j, Type& r) {                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVELLE_RECORD_FROM, __VA_ARGS__)) \
     }
 
 class S {

@@ -60,7 +60,10 @@ void AllPlantLight::ChangeOpenButtons(bool c) {
 
 ENGINE_COMPONENT(tavelle::AllPlantLight, "AllPlantLight")
 ENGINE_OPERATION(tavelle::AllPlantLight, "DiasbelLight", &tavelle::AllPlantLight::DiasbelLight)
-ENGINE_OPERATION(tavelle::AllPlantLight, "EnableAllPluseSprites", &tavelle::AllPlantLight::EnableAllPluseSprites)
-ENGINE_OPERATION(tavelle::AllPlantLight, "EnableAllShadowSprites", &tavelle::AllPlantLight::EnableAllShadowSprites)
-ENGINE_OPERATION(tavelle::AllPlantLight, "DisableAllShadowSprites", &tavelle::AllPlantLight::DisableAllShadowSprites)
+ENGINE_OPERATION(tavelle::AllPlantLight, "EnableAllPluseSprites",
+                 &tavelle::AllPlantLight::EnableAllPluseSprites)
+ENGINE_OPERATION(tavelle::AllPlantLight, "EnableAllShadowSprites",
+                 &tavelle::AllPlantLight::EnableAllShadowSprites)
+ENGINE_OPERATION(tavelle::AllPlantLight, "DisableAllShadowSprites",
+                 &tavelle::AllPlantLight::DisableAllShadowSprites)
 ENGINE_OPERATION(tavelle::AllPlantLight, "ChangeOpenButtons", &tavelle::AllPlantLight::ChangeOpenButtons)

@@ -20,7 +20,8 @@ void ButtonSelectorController::describe(engine::TypeBuilder<ButtonSelectorContro
 }
 
 void ButtonSelectorController::LetsOpen(int cond) {
-    if (gardenSelectorScaler && gardenSelectorScaler->_plentGarden) gardenSelectorScaler->_plentGarden->itsAFirstIn = false;
+    if (gardenSelectorScaler && gardenSelectorScaler->_plentGarden)
+        gardenSelectorScaler->_plentGarden->itsAFirstIn = false;
     bool* mine = nullptr;
     bool* other = nullptr;
     engine::Animator* mineA = nullptr;

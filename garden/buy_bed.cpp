@@ -29,7 +29,8 @@ void BuyBed::Buy() {
     if (!bed) return;
     MoneyController* wallet = PoolObjects::money.get();
     if (!wallet) {
-        engine::log("BuyBed on " + gameObject()->path() + ": no wallet in the registry; the bed is not bought");
+        engine::log("BuyBed on " + gameObject()->path() +
+                    ": no wallet in the registry; the bed is not bought");
         return;
     }
     if (!wallet->CheckCoins(price)) return;

@@ -30,4 +30,5 @@ void CardGetToInventarOrSelector::SetInform() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::CardGetToInventarOrSelector, "CardGetToInventarOrSelector")
-ENGINE_OPERATION(tavelle::CardGetToInventarOrSelector, "SetInform", &tavelle::CardGetToInventarOrSelector::SetInform)
+ENGINE_OPERATION(tavelle::CardGetToInventarOrSelector, "SetInform",
+                 &tavelle::CardGetToInventarOrSelector::SetInform)

@@ -79,7 +79,8 @@ void CardInSelectorGarden::awake() {
 }
 
 void CardInSelectorGarden::onEnable() {
-    if (nameF) SetLabelText(nameF.get(), IngredientTextOrKey(plantName(), "seed card " + gameObject()->path()));
+    if (nameF)
+        SetLabelText(nameF.get(), IngredientTextOrKey(plantName(), "seed card " + gameObject()->path()));
     SetCount(idPlant);
 }
 
@@ -133,10 +134,8 @@ void CardInSelectorGarden::BBuy() {
         return;
     }
     MoneyController* wallet = PoolObjects::money.get();
-    if (wallet && wallet->gameObject()->activeInHierarchy())
-        wallet->ChangeCoins(priceOf(g));
-    else
-        prefs.setInt("PlayerMoneyCoins", prefs.getInt("PlayerMoneyCoins") - cost);
+    if (wallet && wallet->gameObject()->activeInHierarchy()) wallet->ChangeCoins(priceOf(g));
+    else prefs.setInt("PlayerMoneyCoins", prefs.getInt("PlayerMoneyCoins") - cost);
     const std::string seed = plantName() + "Seed";
     prefs.setInt(seed, prefs.getInt(seed) + 1);
     addToCountLabel(1);
@@ -160,10 +159,8 @@ void CardInSelectorGarden::LetsPlant() {
     prefs.setInt(seed, prefs.getInt(seed) - 1);
     addToCountLabel(-1);
     spot->GetCondition();
-    if (spot->istGarden)
-        spot->StartAnimation();
-    else if (spot->Plant)
-        spot->Plant->setActive(false);
+    if (spot->istGarden) spot->StartAnimation();
+    else if (spot->Plant) spot->Plant->setActive(false);
     OpenProces::Open = true;
     if (close)
         if (auto* b = close->getComponent<engine::Button>()) b->press();
@@ -261,4 +258,5 @@ ENGINE_OPERATION(tavelle::CardInSelectorGarden, "LetsPlant", &tavelle::CardInSel
 ENGINE_OPERATION(tavelle::CardInSelectorGarden, "CloseCard", &tavelle::CardInSelectorGarden::CloseCard)
 ENGINE_OPERATION(tavelle::CardInSelectorGarden, "OpenBigCard", &tavelle::CardInSelectorGarden::OpenBigCard)
 ENGINE_OPERATION(tavelle::CardInSelectorGarden, "CloseBigCard", &tavelle::CardInSelectorGarden::CloseBigCard)
-ENGINE_OPERATION(tavelle::CardInSelectorGarden, "SimpleCloseBigCardS", &tavelle::CardInSelectorGarden::SimpleCloseBigCardS)
+ENGINE_OPERATION(tavelle::CardInSelectorGarden, "SimpleCloseBigCardS",
+                 &tavelle::CardInSelectorGarden::SimpleCloseBigCardS)

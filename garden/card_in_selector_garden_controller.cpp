@@ -115,7 +115,11 @@ void CardInSelectorGardenController::OffCard(int) {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::CardInSelectorGardenController, "CardInSelectorGardenController")
-ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "CloseServed", &tavelle::CardInSelectorGardenController::CloseServed)
-ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "Close", &tavelle::CardInSelectorGardenController::Close)
-ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OnCard", &tavelle::CardInSelectorGardenController::OnCard)
-ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OffCard", &tavelle::CardInSelectorGardenController::OffCard)
+ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "CloseServed",
+                 &tavelle::CardInSelectorGardenController::CloseServed)
+ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "Close",
+                 &tavelle::CardInSelectorGardenController::Close)
+ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OnCard",
+                 &tavelle::CardInSelectorGardenController::OnCard)
+ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OffCard",
+                 &tavelle::CardInSelectorGardenController::OffCard)

@@ -65,22 +65,22 @@ bool GrowsOnChildren(std::string_view spot) { return spot == "Mashrooms2" || spo
 
 std::optional<glm::vec2> PlantOffset(std::string_view plant) {
     static const std::map<std::string_view, glm::vec2> table = {
-        {"periwinkle", {0.09f, 0.45f}},  {"barosma", {0.06f, 0.4f}},     {"whitetail", {0.05f, 0.31f}},
-        {"boldo", {0.13f, 0.38f}},       {"buranchik", {-0.02f, 0.41f}}, {"valerian", {0.f, 0.43f}},
-        {"verbena", {-0.02f, 0.53f}},    {"heather", {0.34f, 0.53f}},    {"mastitis", {0.04f, 0.51f}},
-        {"liverwort", {-0.1f, -0.03f}},  {"hypoxia", {0.12f, 0.37f}},    {"gentian", {-0.04f, 0.13f}},
+        {"periwinkle", {0.09f, 0.45f}},  {"barosma", {0.06f, 0.4f}},      {"whitetail", {0.05f, 0.31f}},
+        {"boldo", {0.13f, 0.38f}},       {"buranchik", {-0.02f, 0.41f}},  {"valerian", {0.f, 0.43f}},
+        {"verbena", {-0.02f, 0.53f}},    {"heather", {0.34f, 0.53f}},     {"mastitis", {0.04f, 0.51f}},
+        {"liverwort", {-0.1f, -0.03f}},  {"hypoxia", {0.12f, 0.37f}},     {"gentian", {-0.04f, 0.13f}},
         {"elecampane", {-0.04f, 0.37f}}, {"loosestrife", {0.08f, 0.33f}}, {"dioscorea", {0.08f, 0.31f}},
-        {"oregano", {0.07f, 0.11f}},     {"goldenrod", {0.f, 0.15f}},    {"willow", {-0.15f, 0.27f}},
+        {"oregano", {0.07f, 0.11f}},     {"goldenrod", {0.f, 0.15f}},     {"willow", {-0.15f, 0.27f}},
         {"hyssop", {0.19f, 0.41f}},      {"calendula", {-0.02f, -0.02f}}, {"hibiscus", {0.11f, -0.11f}},
-        {"fireweed", {-0.05f, 0.4f}},    {"nettle", {0.09f, 0.11f}},     {"hemanthus", {-0.09f, 0.3f}},
-        {"lavender", {-0.12f, 0.25f}},   {"lespedeza", {0.03f, 0.04f}},  {"pancration", {0.06f, 0.29f}},
-        {"saxifrage", {0.06f, -0.37f}},  {"broom", {-0.06f, 0.26f}},     {"chamomile", {-0.09f, 0.23f}},
-        {"turmeric", {0.12f, 0.19f}},    {"coriander", {0.15f, 0.33f}},  {"blackPepper", {0.01f, 0.32f}},
-        {"thyme", {0.06f, 0.03f}},       {"caraway", {0.01f, 0.19f}},    {"cinnamon", {0.09f, 0.46f}},
-        {"carnation", {0.08f, 0.41f}},   {"basil", {0.01f, 0.29f}},      {"saffron", {-0.1f, 0.36f}},
-        {"dill", {0.f, 0.38f}},          {"barberry", {0.08f, -0.12f}},  {"cowberry", {-0.15f, -0.26f}},
-        {"ravenEye", {-0.01f, -0.05f}},  {"figs", {0.03f, 0.07f}},       {"blueberry", {0.05f, -0.02f}},
-        {"dropsy", {-0.02f, -0.16f}},    {"honeysuckle", {0.f, 0.11f}},  {"cranberry", {0.f, 0.f}},
+        {"fireweed", {-0.05f, 0.4f}},    {"nettle", {0.09f, 0.11f}},      {"hemanthus", {-0.09f, 0.3f}},
+        {"lavender", {-0.12f, 0.25f}},   {"lespedeza", {0.03f, 0.04f}},   {"pancration", {0.06f, 0.29f}},
+        {"saxifrage", {0.06f, -0.37f}},  {"broom", {-0.06f, 0.26f}},      {"chamomile", {-0.09f, 0.23f}},
+        {"turmeric", {0.12f, 0.19f}},    {"coriander", {0.15f, 0.33f}},   {"blackPepper", {0.01f, 0.32f}},
+        {"thyme", {0.06f, 0.03f}},       {"caraway", {0.01f, 0.19f}},     {"cinnamon", {0.09f, 0.46f}},
+        {"carnation", {0.08f, 0.41f}},   {"basil", {0.01f, 0.29f}},       {"saffron", {-0.1f, 0.36f}},
+        {"dill", {0.f, 0.38f}},          {"barberry", {0.08f, -0.12f}},   {"cowberry", {-0.15f, -0.26f}},
+        {"ravenEye", {-0.01f, -0.05f}},  {"figs", {0.03f, 0.07f}},        {"blueberry", {0.05f, -0.02f}},
+        {"dropsy", {-0.02f, -0.16f}},    {"honeysuckle", {0.f, 0.11f}},   {"cranberry", {0.f, 0.f}},
         {"nightshade", {0.f, 0.21f}},
     };
     auto it = table.find(plant);
@@ -97,7 +97,9 @@ engine::Ticks ReadStamp(const std::string& key) {
     return value;
 }
 
-void WriteStamp(const std::string& key, engine::Ticks ticks) { Game::prefs().setString(key, std::to_string(ticks)); }
+void WriteStamp(const std::string& key, engine::Ticks ticks) {
+    Game::prefs().setString(key, std::to_string(ticks));
+}
 
 engine::Ticks FromNow(double seconds) {
     return Game::now() + static_cast<engine::Ticks>(std::llround(seconds * engine::kTicksPerSecond));

@@ -22,8 +22,8 @@ inline constexpr int kFree = 0, kPlanted = 1, kWatered = 2, kRipe = 3;
 inline constexpr double kWateringSeconds = 5;
 inline constexpr double kFertilizingSeconds = 15;
 inline constexpr double kTutorialFertilizingSeconds = 5;
-inline constexpr double kRestSeconds = 120;       // herb and berry spots
-inline constexpr double kSpiceRestSeconds = 15;   // spice spots
+inline constexpr double kRestSeconds = 120;      // herb and berry spots
+inline constexpr double kSpiceRestSeconds = 15;  // spice spots
 inline constexpr double kMushroomGrowthSeconds = 8;
 inline constexpr double kMushroomRegrowthSeconds = 10;  // restarted from the need indicator
 

@@ -69,8 +69,8 @@ void GardenSelectorScaler::NextAnim() {
 engine::Routine GardenSelectorScaler::opening() {
     const float w = ui_place::ScreenWidth(gameObject());
     const float half = static_cast<float>(static_cast<int>(w - 60.f) / 2);
-    co_await glide({-half + 98.3f, 0.f, 0.f}, {65.f - half, 0.f, 0.f}, {w + comeBack3.x - 214.f, -25.f, 0.f}, 0.5f,
-                   true);
+    co_await glide({-half + 98.3f, 0.f, 0.f}, {65.f - half, 0.f, 0.f}, {w + comeBack3.x - 214.f, -25.f, 0.f},
+                   0.5f, true);
 }
 
 void GardenSelectorScaler::CloseAnim() {
@@ -84,8 +84,8 @@ engine::Routine GardenSelectorScaler::closing() {
     co_await glide(comeBack1, comeBack2, comeBack3, 0.5f, true);
 }
 
-engine::Routine GardenSelectorScaler::glide(glm::vec3 imageTo, glm::vec3 stripTo, glm::vec3 contentTo, float rate,
-                                            bool contentEased) {
+engine::Routine GardenSelectorScaler::glide(glm::vec3 imageTo, glm::vec3 stripTo, glm::vec3 contentTo,
+                                            float rate, bool contentEased) {
     // Each frame every object moves the eased fraction of the way left to
     // its target (the content the plain fraction when not eased); at the
     // end all three are placed exactly.
@@ -95,7 +95,8 @@ engine::Routine GardenSelectorScaler::glide(glm::vec3 imageTo, glm::vec3 stripTo
         const float e = MathAnimFunction::EasingInverseSquare(t);
         SetPosition(image.get(), Position(image.get()) + (imageTo - Position(image.get())) * e);
         SetPosition(gObject.get(), Position(gObject.get()) + (stripTo - Position(gObject.get())) * e);
-        SetPosition(content(), Position(content()) + (contentTo - Position(content())) * (contentEased ? e : t));
+        SetPosition(content(),
+                    Position(content()) + (contentTo - Position(content())) * (contentEased ? e : t));
         co_await engine::nextFrame();
     }
     SetPosition(image.get(), imageTo);
@@ -116,8 +117,8 @@ void GardenSelectorScaler::Close() {
     if (PIG) PIG->SetIsOPen(false);
 }
 
-void GardenSelectorScaler::Reload(CardInSelectorGardenController* card, SetPosTypes* setPos, const std::string& name,
-                                  PlentGarden* plentGarden) {
+void GardenSelectorScaler::Reload(CardInSelectorGardenController* card, SetPosTypes* setPos,
+                                  const std::string& name, PlentGarden* plentGarden) {
     _plentGarden.reset(plentGarden);
     if (auto* area = cardArea()) {
         area->setActive(false);
@@ -126,8 +127,8 @@ void GardenSelectorScaler::Reload(CardInSelectorGardenController* card, SetPosTy
     // The previous group's columns go with the card area.
     if (card) card->Close();
     stopAllRoutines();
-    startRoutine(reload(engine::Ref<CardInSelectorGardenController>(card), engine::Ref<SetPosTypes>(setPos), name,
-                        engine::Ref<PlentGarden>(plentGarden)));
+    startRoutine(reload(engine::Ref<CardInSelectorGardenController>(card), engine::Ref<SetPosTypes>(setPos),
+                        name, engine::Ref<PlentGarden>(plentGarden)));
 }
 
 engine::Routine GardenSelectorScaler::reload(engine::Ref<CardInSelectorGardenController> card,
@@ -151,7 +152,8 @@ void GardenSelectorScaler::Water() {
 void GardenSelectorScaler::Fertilize() {
     if (!_plentGarden) return;
     VolumeValue::PlaySFXLoopTime("fertilizer_loop", 15);
-    garden::WriteStamp(_plentGarden->nameParam + "TimerFertilize", garden::FromNow(garden::kFertilizingSeconds));
+    garden::WriteStamp(_plentGarden->nameParam + "TimerFertilize",
+                       garden::FromNow(garden::kFertilizingSeconds));
     _plentGarden->GetCondition();
     _plentGarden->StartTimer();
 }

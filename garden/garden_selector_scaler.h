@@ -61,7 +61,8 @@ private:
     engine::GameObject* content() const;
     engine::Routine opening();
     engine::Routine closing();
-    engine::Routine glide(glm::vec3 imageTo, glm::vec3 stripTo, glm::vec3 contentTo, float rate, bool contentEased);
+    engine::Routine glide(glm::vec3 imageTo, glm::vec3 stripTo, glm::vec3 contentTo, float rate,
+                          bool contentEased);
     engine::Routine reload(engine::Ref<CardInSelectorGardenController> card, engine::Ref<SetPosTypes> setPos,
                            std::string name, engine::Ref<PlentGarden> plentGarden);
 };

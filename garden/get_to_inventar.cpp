@@ -41,7 +41,8 @@ void GetToInventar::Harvest() {
     VolumeValue::PlaySFX("take_harvest");
     const std::string plant = prefs.getString(s + "Name");
     if (plant.empty()) {
-        engine::log("harvest " + s + ": the spot has no plant name (" + s + "Name); nothing goes to the inventory");
+        engine::log("harvest " + s + ": the spot has no plant name (" + s +
+                    "Name); nothing goes to the inventory");
     } else {
         LoadInventar::AddOrTakeCount(plant, 1);
         engine::log("harvest " + s + ": +1 \"" + plant + "\"");
@@ -51,7 +52,8 @@ void GetToInventar::Harvest() {
     if (ItsGarden) {
         AdvanceTutor(tutor6, 6);
         if (plentGarden) plentGarden->GetCondition();
-        garden::WriteStamp(s + "Time", garden::FromNow(isSpices ? garden::kSpiceRestSeconds : garden::kRestSeconds));
+        garden::WriteStamp(s + "Time",
+                           garden::FromNow(isSpices ? garden::kSpiceRestSeconds : garden::kRestSeconds));
         if (plentGarden) {
             plentGarden->StartTimer();
             if (plentGarden->Plant) plentGarden->Plant->setActive(false);

@@ -12,7 +12,8 @@ void HeadIconInSelector::awake() {
     faviconsOfNames.clear();
     if (names.size() != favicons.size())
         engine::log("HeadIconInSelector on " + gameObject()->path() + ": " + std::to_string(names.size()) +
-                    " names but " + std::to_string(favicons.size()) + " favicons; the extra entries are ignored");
+                    " names but " + std::to_string(favicons.size()) +
+                    " favicons; the extra entries are ignored");
     for (size_t k = 0; k < names.size() && k < favicons.size(); ++k) faviconsOfNames[names[k]] = favicons[k];
 }
 
@@ -23,7 +24,9 @@ void HeadIconInSelector::SetInformation(const std::string& favicon, const std::s
         favi->setEnabled(true);
     }
     nameFlower = name;
-    if (nameParam) SetLabelText(nameParam.get(), IngredientTextOrKey(name, "HeadIconInSelector " + gameObject()->path()));
+    if (nameParam)
+        SetLabelText(nameParam.get(),
+                     IngredientTextOrKey(name, "HeadIconInSelector " + gameObject()->path()));
     SetCardImage(name);
 }
 
@@ -44,7 +47,8 @@ void HeadIconInSelector::SetCardImage(const std::string& name) {
     if (!backCard) return;
     int index = catalogue::CardBackIndex(name);
     if (index >= 0) {
-        if (static_cast<size_t>(index) < backCards.size()) backCard->sprite = backCards[static_cast<size_t>(index)];
+        if (static_cast<size_t>(index) < backCards.size())
+            backCard->sprite = backCards[static_cast<size_t>(index)];
         else engine::log(where + ": card back " + std::to_string(index) + " is not configured");
     }
     backCard->setNativeSize();

@@ -47,7 +47,8 @@ void IconGardenBed::updateMarks() {
     const auto keys = garden::SpotKeys(*garden::FindBed(gameObject()->name()));
     auto& prefs = Game::prefs();
     for (size_t j = 0; j < keys.size(); ++j) {
-        engine::Ref<engine::GameObject> free = j < Plants.size() ? Plants[j] : engine::Ref<engine::GameObject>();
+        engine::Ref<engine::GameObject> free = j < Plants.size() ? Plants[j]
+                                                                 : engine::Ref<engine::GameObject>();
         engine::Ref<engine::GameObject> busy = j < Wait.size() ? Wait[j] : engine::Ref<engine::GameObject>();
         if (prefs.getInt(keys[j] + "Condition") != 0) {
             scaleTo(busy, 0.f);

@@ -31,7 +31,8 @@ void LoadInventar::awake() {
         engine::log("LoadInventar on " + gameObject()->path() + ": " + std::to_string(designations.size()) +
                     " designations but " + std::to_string(favicons.size()) +
                     " favicons; identifiers without an icon show none");
-    for (size_t k = 0; k < designations.size() && k < favicons.size(); ++k) icons_[designations[k]] = favicons[k];
+    for (size_t k = 0; k < designations.size() && k < favicons.size(); ++k)
+        icons_[designations[k]] = favicons[k];
 }
 
 void LoadInventar::onEnable() { Build(); }
@@ -100,7 +101,8 @@ void LoadInventar::fillSlot(engine::GameObject& slot, const std::string& id, int
             card->image->setEnabled(false);
         }
         card->image->color = glm::vec4(1.f);
-        if (auto* button = card->image->gameObject()->getComponent<engine::Button>()) button->setEnabled(true);
+        if (auto* button = card->image->gameObject()->getComponent<engine::Button>())
+            button->setEnabled(true);
     } else {
         engine::log(where + ": the card has no icon image");
     }

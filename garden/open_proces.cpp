@@ -40,10 +40,8 @@ void OpenProces::Tap() {
     const int c = PlantGardenManager::GetCondition(s);
     if (c == garden::kPlanted) {
         VolumeValue::PlaySFXLoopTime("water_loop", 5);
-        if (mushroom)
-            garden::WriteStamp(s + "Time", garden::FromNow(garden::kMushroomRegrowthSeconds));
-        else
-            garden::WriteStamp(s + "TimerWater", garden::FromNow(garden::kWateringSeconds));
+        if (mushroom) garden::WriteStamp(s + "Time", garden::FromNow(garden::kMushroomRegrowthSeconds));
+        else garden::WriteStamp(s + "TimerWater", garden::FromNow(garden::kWateringSeconds));
     } else if (c == garden::kWatered) {
         VolumeValue::PlaySFXLoopTime("fertilizer_loop", 15);
         if (mushroom) {
@@ -51,8 +49,9 @@ void OpenProces::Tap() {
             VolumeValue::PlaySFXLoopTime("mushroom_growth_loop", 10);
         } else {
             const bool lesson = TutorStage() == 6;
-            garden::WriteStamp(s + "TimerFertilize",
-                               garden::FromNow(lesson ? garden::kTutorialFertilizingSeconds : garden::kFertilizingSeconds));
+            garden::WriteStamp(
+                s + "TimerFertilize",
+                garden::FromNow(lesson ? garden::kTutorialFertilizingSeconds : garden::kFertilizingSeconds));
         }
     } else {
         return;
@@ -62,10 +61,8 @@ void OpenProces::Tap() {
 
 void OpenProces::Close() {
     Open = false;
-    if (a1 && animator0)
-        animator0->play("ButtonsClose");
-    else if (a2 && animator1)
-        animator1->play("ButtonsClose");
+    if (a1 && animator0) animator0->play("ButtonsClose");
+    else if (a2 && animator1) animator1->play("ButtonsClose");
     a1 = a2 = false;
 }
 

@@ -18,7 +18,7 @@
 namespace engine {
 class Animator;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace tavelle {
 

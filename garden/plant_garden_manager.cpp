@@ -10,7 +10,9 @@
 
 namespace tavelle {
 
-int PlantGardenManager::GetCondition(const std::string& spot) { return Game::prefs().getInt(spot + "Condition"); }
+int PlantGardenManager::GetCondition(const std::string& spot) {
+    return Game::prefs().getInt(spot + "Condition");
+}
 
 void PlantGardenManager::UpdateCondition(const std::string& spot, int c) {
     engine::log("condition of " + spot + ": " + std::to_string(c));
@@ -20,8 +22,7 @@ void PlantGardenManager::UpdateCondition(const std::string& spot, int c) {
 void PlantGardenManager::UpdateCondition2(const std::string& key) {
     if (garden::IsMushroomSpot(key))
         garden::WriteStamp(key + "Time", garden::FromNow(garden::kMushroomGrowthSeconds));
-    else
-        garden::WriteStamp(key, garden::FromNow(garden::kWateringSeconds));
+    else garden::WriteStamp(key, garden::FromNow(garden::kWateringSeconds));
 }
 
 void PlantGardenManager::UpdateCondition3(const std::string& key) {
@@ -34,7 +35,8 @@ void PlantGardenManager::BuildTable() {
     table_.clear();
     if (names.size() != sprites.size())
         engine::log("PlantGardenManager on " + gameObject()->path() + ": " + std::to_string(names.size()) +
-                    " names but " + std::to_string(sprites.size()) + " sprites; the extra names have no picture");
+                    " names but " + std::to_string(sprites.size()) +
+                    " sprites; the extra names have no picture");
     for (size_t k = 0; k < names.size() && k < sprites.size(); ++k) table_[names[k]] = sprites[k];
     table_["Null"] = defoltSprite;
     isLoaded = true;

@@ -26,8 +26,8 @@ namespace tavelle {
 namespace {
 
 // The big selector slides linearly over 2/3 s and is then placed exactly.
-engine::Routine slide(engine::World& world, engine::Ref<engine::GameObject> selector, glm::vec3 from, glm::vec3 to,
-                      std::function<void()> done) {
+engine::Routine slide(engine::World& world, engine::Ref<engine::GameObject> selector, glm::vec3 from,
+                      glm::vec3 to, std::function<void()> done) {
     for (double t = 0;;) {
         t += world.time().deltaTime * 1.5;
         if (t >= 1.0 || !selector) break;
@@ -129,8 +129,10 @@ void PlantInGarden::OpenSelector() {
                 if (blur) blur->setActive(true);
             };
             if (gardenSelector && Selector)
-                gardenSelector->startRoutine(slide(world(), Selector, selectorStart_, glm::vec3(0.f), opened));
-        } else if (itsGarden && !itMashroom && (condition == garden::kPlanted || condition == garden::kWatered)) {
+                gardenSelector->startRoutine(
+                    slide(world(), Selector, selectorStart_, glm::vec3(0.f), opened));
+        } else if (itsGarden && !itMashroom &&
+                   (condition == garden::kPlanted || condition == garden::kWatered)) {
             // A planted spot offers the action that it needs.
             if (buttonsAnim) buttonsAnim->LetsOpen(condition);
             OpenProces::Open = true;
@@ -154,7 +156,8 @@ void PlantInGarden::CLOSESESE() {
 }
 
 void PlantInGarden::Close() {
-    if (plant && PlantGardenManager::GetCondition(plant->nameParam) == garden::kFree) plant->DisableAllLigth();
+    if (plant && PlantGardenManager::GetCondition(plant->nameParam) == garden::kFree)
+        plant->DisableAllLigth();
     if (lightss) {
         lightss->DisableAllShadowSprites();
         lightss->ChangeOpenButtons(OpenProces::Open);

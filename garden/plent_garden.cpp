@@ -68,10 +68,8 @@ void PlentGarden::GetCondition() {
     const int c = PlantGardenManager::GetCondition(nameParam);
     engine::log("spot " + nameParam + ": condition " + std::to_string(c) + ", name \"" +
                 Game::prefs().getString(nameParam + "Name") + "\"");
-    if (istGarden)
-        showGarden(c);
-    else
-        showMushroom(c);
+    if (istGarden) showGarden(c);
+    else showMushroom(c);
 }
 
 void PlentGarden::showGarden(int c) {
@@ -90,7 +88,8 @@ void PlentGarden::showGarden(int c) {
     if (!Done) return;
     if (plantGardenManager) {
         plantGardenManager->BuildTable();
-        if (auto* r = Done->getComponent<engine::SpriteRenderer>()) r->sprite = plantGardenManager->LoadSprite(nameParam + "Name");
+        if (auto* r = Done->getComponent<engine::SpriteRenderer>())
+            r->sprite = plantGardenManager->LoadSprite(nameParam + "Name");
     }
     if (auto offset = garden::PlantOffset(Game::prefs().getString(nameParam + "Name")))
         Done->transform().setLocalPosition({offset->x, offset->y, -0.1f});
@@ -121,8 +120,7 @@ engine::Routine PlentGarden::growMushroom(std::string timeKey, int species) {
         const glm::vec3 v{s, s, 1.f};
         if (garden::GrowsOnChildren(nameParam))
             for (auto& ch : target->children()) ch->transform().setLocalScale(v);
-        else
-            target->transform().setLocalScale(v);
+        else target->transform().setLocalScale(v);
     };
     for (;;) {
         const double r = garden::SecondsUntil(ripe);

@@ -52,4 +52,5 @@ void SetPosTypes::onEnable() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::SetPosTypes, "SetPosTypes")
-ENGINE_OPERATION(tavelle::SetPosTypes, "SetPos", static_cast<void (tavelle::SetPosTypes::*)()>(&tavelle::SetPosTypes::SetPos))
+ENGINE_OPERATION(tavelle::SetPosTypes, "SetPos",
+                 static_cast<void (tavelle::SetPosTypes::*)()>(&tavelle::SetPosTypes::SetPos))

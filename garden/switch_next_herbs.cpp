@@ -9,11 +9,14 @@ namespace tavelle {
 
 void SwitchNextHerbs::show(engine::GameObject* slide) {
     if (!slide) {
-        engine::log("SwitchNextHerbs on " + gameObject()->path() + ": slide " + std::to_string(count) + " is missing");
+        engine::log("SwitchNextHerbs on " + gameObject()->path() + ": slide " + std::to_string(count) +
+                    " is missing");
         return;
     }
     if (auto* herb = slide->getComponent<LoadFaviconHerbs>()) herb->SetInfo();
-    else engine::log("SwitchNextHerbs on " + gameObject()->path() + ": slide " + slide->path() + " has no LoadFaviconHerbs");
+    else
+        engine::log("SwitchNextHerbs on " + gameObject()->path() + ": slide " + slide->path() +
+                    " has no LoadFaviconHerbs");
 }
 
 void SwitchNextHerbs::onEnable() {

@@ -3,8 +3,8 @@
 #include "core/game.h"
 #include "engine/anim/operations.h"
 #include "engine/scene/game_object.h"
-#include "garden/card_in_selector_garden.h"
 #include "engine/ui/image.h"
+#include "garden/card_in_selector_garden.h"
 #include "garden/catalogue.h"
 #include "garden/ingredient_text.h"
 #include "garden/load_favicon_herbs.h"
@@ -24,10 +24,8 @@ void UniversalBigCardGarden::SetInfo(const std::string& plant, const std::string
 }
 
 void UniversalBigCardGarden::CloseBig() {
-    if (opener)
-        opener->SimpleCloseBigCardS();
-    else
-        gameObject()->setActive(false);
+    if (opener) opener->SimpleCloseBigCardS();
+    else gameObject()->setActive(false);
 }
 
 }  // namespace tavelle

@@ -12,11 +12,11 @@ class CardInSelectorGarden;
 
 class UniversalBigCardGarden : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> picture;      // an Image
+    engine::Ref<engine::GameObject> picture;  // an Image
     engine::Ref<engine::GameObject> nameLabel;
     engine::Ref<engine::GameObject> description;
     engine::Ref<engine::GameObject> countLabel;
-    engine::Ref<engine::GameObject> road;         // five route children, one shown
+    engine::Ref<engine::GameObject> road;  // five route children, one shown
 
     static void describe(engine::TypeBuilder<UniversalBigCardGarden>& t) {
         t.field("picture", &UniversalBigCardGarden::picture)

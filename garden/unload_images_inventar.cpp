@@ -24,7 +24,8 @@ std::optional<float> verticalPosition(const engine::GameObject& o) {
 
 void UnloadImagesInventar::update() {
     if (!AncorUp || !AncorDown) {
-        if (!warned_) engine::log("UnloadImagesInventar on " + gameObject()->path() + ": anchors are not set");
+        if (!warned_)
+            engine::log("UnloadImagesInventar on " + gameObject()->path() + ": anchors are not set");
         warned_ = true;
         return;
     }

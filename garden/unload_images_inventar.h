@@ -18,7 +18,8 @@ public:
     engine::Ref<engine::GameObject> AncorDown;
 
     static void describe(engine::TypeBuilder<UnloadImagesInventar>& t) {
-        t.field("AncorUp", &UnloadImagesInventar::AncorUp).field("AncorDown", &UnloadImagesInventar::AncorDown);
+        t.field("AncorUp", &UnloadImagesInventar::AncorUp)
+            .field("AncorDown", &UnloadImagesInventar::AncorDown);
     }
 
     void update() override;

@@ -12,7 +12,9 @@ namespace tavelle {
 class PlayeSFXSoud : public engine::Component {
 public:
     std::string nameRecord;
-    static void describe(engine::TypeBuilder<PlayeSFXSoud>& t) { t.field("nameRecord", &PlayeSFXSoud::nameRecord); }
+    static void describe(engine::TypeBuilder<PlayeSFXSoud>& t) {
+        t.field("nameRecord", &PlayeSFXSoud::nameRecord);
+    }
     void start() override;
     void Play();
 };

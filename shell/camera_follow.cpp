@@ -89,7 +89,8 @@ engine::Routine CameraFollow::glide() {
         t += world().time().deltaTime;
         const float k = engine::easeInverseSquare(static_cast<float>(std::clamp(t, 0.0, 1.0)));
         const glm::vec3 from = ActualPosition;
-        panorama()->transform().setPosition({ActualPosition.x, from.y + (target - from.y) * k, from.z * (1.f - k)});
+        panorama()->transform().setPosition(
+            {ActualPosition.x, from.y + (target - from.y) * k, from.z * (1.f - k)});
         if (t >= 1.0) {
             panorama()->transform().setPosition({ActualPosition.x, target, 0.f});
             t = 0;

@@ -54,4 +54,5 @@ void HideAllButtons::CloseAllParantButtons(bool sw) {
 
 ENGINE_COMPONENT(tavelle::HideAllButtons, "HideAllButtons")
 ENGINE_OPERATION(tavelle::HideAllButtons, "CloseAllButtons", &tavelle::HideAllButtons::CloseAllButtons)
-ENGINE_OPERATION(tavelle::HideAllButtons, "CloseAllParantButtons", &tavelle::HideAllButtons::CloseAllParantButtons)
+ENGINE_OPERATION(tavelle::HideAllButtons, "CloseAllParantButtons",
+                 &tavelle::HideAllButtons::CloseAllParantButtons)

@@ -10,11 +10,12 @@ namespace {
 void reloadList(const std::vector<engine::Ref<engine::GameObject>>& list, const char* what) {
     for (size_t i = 0; i < list.size(); ++i) {
         engine::GameObject* o = list[i].get();
-        const engine::OperationResult r =
-            o ? engine::Operations::call(*o, "Reload") : engine::OperationResult::NotFound;
+        const engine::OperationResult r = o ? engine::Operations::call(*o, "Reload")
+                                            : engine::OperationResult::NotFound;
         if (r != engine::OperationResult::Called) {
             engine::log(std::string("ItemsSontrolller.Reload: ") + what + " " + std::to_string(i) + " (" +
-                        (o ? o->path() : std::string("gone")) + ") cannot reload; skipping the rest of the list");
+                        (o ? o->path() : std::string("gone")) +
+                        ") cannot reload; skipping the rest of the list");
             return;
         }
     }

@@ -10,8 +10,8 @@ bool SetLabelText(engine::GameObject* object, const std::string& text) {
     if (!object) return false;
     for (auto& c : object->components()) {
         if (c->isDestroyed()) continue;
-        const engine::ComponentType* type =
-            engine::ComponentRegistry::instance().find(std::type_index(typeid(*c)));
+        const engine::ComponentType* type = engine::ComponentRegistry::instance().find(
+            std::type_index(typeid(*c)));
         const engine::FieldInfo* field = type ? type->field("text") : nullptr;
         if (!field) continue;
         engine::LoadContext ctx;

@@ -28,9 +28,7 @@ void LoadSceneUI::setMainScale(float s) {
     if (Main) Main->gameObject()->transform().setLocalScale(glm::vec3(s));
 }
 
-float LoadSceneUI::mainScale() const {
-    return Main ? Main->gameObject()->transform().localScale().x : 40.f;
-}
+float LoadSceneUI::mainScale() const { return Main ? Main->gameObject()->transform().localScale().x : 40.f; }
 
 void LoadSceneUI::SetOn(const std::string& nameScene) {
     engine::log("nameScene: " + nameScene);

@@ -54,8 +54,11 @@ void OpenGame::onPointerUp(const engine::PointerEvent&) {
             const std::string target = i < nameScene.size() ? nameScene[i] : std::string();
             if (stage < 16) {
                 // The lessons open one place at a time.
-                const char* allowed = stage == 8 ? "CoffeeGrinder" : stage == 9 ? "Drying"
-                                    : stage == 10 ? "Cauldron" : stage == 15 ? "Bed" : nullptr;
+                const char* allowed = stage == 8    ? "CoffeeGrinder"
+                                      : stage == 9  ? "Drying"
+                                      : stage == 10 ? "Cauldron"
+                                      : stage == 15 ? "Bed"
+                                                    : nullptr;
                 if (!allowed || target != allowed) continue;
             }
             if (target == "Bed") {

@@ -1,7 +1,7 @@
 #include "shell/open_scene.h"
 
-#include "core/store_conventions.h"
 #include "core/game.h"
+#include "core/store_conventions.h"
 #include "engine/anim/operations.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"

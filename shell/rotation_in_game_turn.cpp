@@ -10,7 +10,8 @@ namespace tavelle {
 void RotationInGameTurn::apply(Orientation o) {
     current = o;
     // Phones rotate by this hint; upside-down portrait is never allowed.
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, o == Orientation::Landscape ? "LandscapeLeft LandscapeRight" : "Portrait");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS,
+                o == Orientation::Landscape ? "LandscapeLeft LandscapeRight" : "Portrait");
 }
 
 void RotationInGameTurn::start() {

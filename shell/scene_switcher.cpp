@@ -3,9 +3,9 @@
 #include "core/game.h"
 #include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "shell/audio_controller.h"
 #include "shell/closer_all_colider.h"
 #include "shell/pool_objects.h"
-#include "shell/audio_controller.h"
 #include "shell/ui_buttons_controller.h"
 
 namespace tavelle {

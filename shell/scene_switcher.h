@@ -14,16 +14,17 @@ namespace tavelle {
 
 class SceneSwitcher : public engine::Component {
 public:
-    std::vector<std::string> scenes;                 // entry 0 is loaded at start
+    std::vector<std::string> scenes;  // entry 0 is loaded at start
     engine::Ref<engine::GameObject> sceneBackButton;
     std::vector<engine::Ref<engine::GameObject>> UiButtons;  // the three top buttons
-    engine::Ref<engine::GameObject> convas;          // shown while the tutorial runs
+    engine::Ref<engine::GameObject> convas;                  // shown while the tutorial runs
     bool itsLoaded = false;
 
     static inline std::string curentSceneName;
     static inline std::vector<std::string> nameLastScene;  // back stack, top at the end
     static inline std::vector<engine::Ref<engine::GameObject>> UiButtonsStatic;
-    static inline bool uiButtonsHidden = false;  // a panel hid the top buttons; the back button stays hidden too
+    static inline bool uiButtonsHidden =
+        false;  // a panel hid the top buttons; the back button stays hidden too
 
     static void describe(engine::TypeBuilder<SceneSwitcher>& t) {
         t.field("scenes", &SceneSwitcher::scenes)

@@ -13,7 +13,9 @@ public:
     engine::Ref<engine::GameObject> location;
     glm::vec3 startPosition{0.f};
 
-    static void describe(engine::TypeBuilder<SwipeLocation>& t) { t.field("location", &SwipeLocation::location); }
+    static void describe(engine::TypeBuilder<SwipeLocation>& t) {
+        t.field("location", &SwipeLocation::location);
+    }
     void awake() override;
     void Open();
     void Close();

@@ -43,7 +43,8 @@ void UiButtonsController::onEnable() {
         int count = 0;
         const std::string& first = it->second[0];
         std::from_chars(first.data(), first.data() + first.size(), count);
-        if (count != 0 && vizitors) engine::Operations::call(*vizitors, "ShowCharacter", engine::Json(it->second[1]));
+        if (count != 0 && vizitors)
+            engine::Operations::call(*vizitors, "ShowCharacter", engine::Json(it->second[1]));
     });
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "engine/core/log.h"
 #include "engine/anim/operations.h"
+#include "engine/core/log.h"
 #include "shell/label_text.h"
 
 namespace tavelle {
@@ -21,9 +21,9 @@ engine::Ref<VolumeValue>& bankInstance() {
 }  // namespace
 
 const std::vector<float>& VolumeValue::Ladder() {
-    static const std::vector<float> ladder = {
-        0.0f,  0.05f, 0.1f,  0.15f, 0.2f,  0.25f, 0.3f,  0.35f, 0.4f,  0.45f, 0.5f,
-        0.55f, 0.6f,  0.65f, 0.7f,  0.75f, 0.8f,  0.85f, 0.9f,  0.95f, 1.0f};
+    static const std::vector<float> ladder = {0.0f,  0.05f, 0.1f,  0.15f, 0.2f,  0.25f, 0.3f,
+                                              0.35f, 0.4f,  0.45f, 0.5f,  0.55f, 0.6f,  0.65f,
+                                              0.7f,  0.75f, 0.8f,  0.85f, 0.9f,  0.95f, 1.0f};
     return ladder;
 }
 
@@ -92,7 +92,8 @@ void VolumeValue::refresh() {
     const float effects = storedSFX();
     // The ladder values print as whole per cents (0.35f * 100 -> 35).
     if (value) SetLabelText(value.get(), std::to_string(static_cast<int>(std::lround(music * 100.f))));
-    if (valueSFX) SetLabelText(valueSFX.get(), std::to_string(static_cast<int>(std::lround(effects * 100.f))));
+    if (valueSFX)
+        SetLabelText(valueSFX.get(), std::to_string(static_cast<int>(std::lround(effects * 100.f))));
     const std::string& name = gameObject()->name();
     if (name == kMusicName && audioSourceMusic) audioSourceMusic->setVolume(music);
     if (name == kBankName)

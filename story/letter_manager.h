@@ -27,9 +27,7 @@ public:
     static constexpr double kSleepSeconds = 30.0;
     static constexpr int kSlots = 4;
 
-    static void describe(engine::TypeBuilder<LetterManager>& t) {
-        t.field("keys", &LetterManager::keys);
-    }
+    static void describe(engine::TypeBuilder<LetterManager>& t) { t.field("keys", &LetterManager::keys); }
     void awake() override { keyss = keys; }
 
     // Going to bed (the bed region of the main room).

@@ -95,7 +95,8 @@ bool LoadStory::LoadFromText(std::string_view text, std::string_view source) {
                 for (const char* m : {"n", "np", "p", "d"}) {
                     std::string v;
                     const std::string name = m + std::to_string(i);
-                    if (!member(step, name, v)) return fail(at + ": letter " + std::to_string(i) + " has no \"" + name + "\"");
+                    if (!member(step, name, v))
+                        return fail(at + ": letter " + std::to_string(i) + " has no \"" + name + "\"");
                     list.push_back(std::move(v));
                 }
             }
@@ -110,12 +111,14 @@ bool LoadStory::LoadFromText(std::string_view text, std::string_view source) {
                 for (const char* m : {"nC", "nS", "nCP", "nCPP", "CG"}) {
                     std::string v;
                     const std::string name = m + std::to_string(j);
-                    if (!member(step, name, v)) return fail(at + ": visitor " + std::to_string(j) + " has no \"" + name + "\"");
+                    if (!member(step, name, v))
+                        return fail(at + ": visitor " + std::to_string(j) + " has no \"" + name + "\"");
                     list.push_back(std::move(v));
                 }
             }
             if (count == 1)
-                engine::log("LoadStory visitor " + list[1] + " " + list[2] + " " + list[3] + " " + list[4] + " " + list[5]);
+                engine::log("LoadStory visitor " + list[1] + " " + list[2] + " " + list[3] + " " + list[4] +
+                            " " + list[5]);
             if (!transformCharacters.emplace(static_cast<int>(k), std::move(list)).second)
                 return fail(at + ": step " + std::to_string(k) + " appears twice");
         }

@@ -5,10 +5,14 @@ namespace {
 template <class T>
 T& pick(int n, T& a, T& b, T& c, T& d) {
     switch (n) {
-        case 1: return b;
-        case 2: return c;
-        case 3: return d;
-        default: return a;
+        case 1:
+            return b;
+        case 2:
+            return c;
+        case 3:
+            return d;
+        default:
+            return a;
     }
 }
 }  // namespace
@@ -25,7 +29,8 @@ bool& PlayerProfile::optionalletterBool(int n) {
     return pick(n, optionalletterBool0, optionalletterBool1, optionalletterBool2, optionalletterBool3);
 }
 int32_t& PlayerProfile::characterInShopPrice(int n) {
-    return pick(n, CharacterInShopPrice0, CharacterInShopPrice1, CharacterInShopPrice2, CharacterInShopPrice3);
+    return pick(n, CharacterInShopPrice0, CharacterInShopPrice1, CharacterInShopPrice2,
+                CharacterInShopPrice3);
 }
 bool& PlayerProfile::characterInShopWassLisenedBool(int n) {
     return pick(n, CharacterInShopWassLisenedBool0, CharacterInShopWassLisenedBool1,

@@ -20,8 +20,8 @@ struct PlayerProfile {
                 optionalLetter3 = "Null";
     bool optionalletterBool0 = false, optionalletterBool1 = false, optionalletterBool2 = false,
          optionalletterBool3 = false;
-    std::string nameCharacterInShop0 = "Null", nameCharacterInShop1 = "Null",
-                nameCharacterInShop2 = "Null", nameCharacterInShop3 = "Null";
+    std::string nameCharacterInShop0 = "Null", nameCharacterInShop1 = "Null", nameCharacterInShop2 = "Null",
+                nameCharacterInShop3 = "Null";
     int32_t CharacterInShopPrice0 = 0, CharacterInShopPrice1 = 0, CharacterInShopPrice2 = 0,
             CharacterInShopPrice3 = 0;
     bool CharacterInShopWassLisenedBool0 = false, CharacterInShopWassLisenedBool1 = false,
@@ -41,15 +41,13 @@ struct PlayerProfile {
 };
 
 TAVELLE_RECORD(PlayerProfile, key, countCircle, timerInterval, letter0, letter1, letter2, letter3,
-               letterPrice0, letterPrice1, letterPrice2, letterPrice3, letterBool0, letterBool1,
-               letterBool2, letterBool3, optionalLetter0, optionalLetter1, optionalLetter2,
-               optionalLetter3, optionalletterBool0, optionalletterBool1, optionalletterBool2,
-               optionalletterBool3, nameCharacterInShop0, nameCharacterInShop1,
-               nameCharacterInShop2, nameCharacterInShop3, CharacterInShopPrice0,
-               CharacterInShopPrice1, CharacterInShopPrice2, CharacterInShopPrice3,
+               letterPrice0, letterPrice1, letterPrice2, letterPrice3, letterBool0, letterBool1, letterBool2,
+               letterBool3, optionalLetter0, optionalLetter1, optionalLetter2, optionalLetter3,
+               optionalletterBool0, optionalletterBool1, optionalletterBool2, optionalletterBool3,
+               nameCharacterInShop0, nameCharacterInShop1, nameCharacterInShop2, nameCharacterInShop3,
+               CharacterInShopPrice0, CharacterInShopPrice1, CharacterInShopPrice2, CharacterInShopPrice3,
                CharacterInShopWassLisenedBool0, CharacterInShopWassLisenedBool1,
-               CharacterInShopWassLisenedBool2, CharacterInShopWassLisenedBool3,
-               CharacterInShopBool0, CharacterInShopBool1, CharacterInShopBool2,
-               CharacterInShopBool3)
+               CharacterInShopWassLisenedBool2, CharacterInShopWassLisenedBool3, CharacterInShopBool0,
+               CharacterInShopBool1, CharacterInShopBool2, CharacterInShopBool3)
 
 }  // namespace SaveDate

@@ -12,8 +12,8 @@
 
 namespace tavelle {
 
-inline engine::Routine EaseScale(const engine::World& world, const engine::Ref<engine::GameObject>& target, float from,
-                                 float to) {
+inline engine::Routine EaseScale(const engine::World& world, const engine::Ref<engine::GameObject>& target,
+                                 float from, float to) {
     for (double t = 0;;) {
         t += world.time().deltaTime;
         if (t >= 1.0) break;

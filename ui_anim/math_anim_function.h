@@ -3,7 +3,9 @@
 namespace tavelle::MathAnimFunction {
 
 // Quadratic ease-in-out: 2x² below one half, then 1 - 2(1 - x)².
-inline float EasingInverseSquare(float x) { return x < 0.5f ? 2.f * x * x : 1.f - 2.f * (1.f - x) * (1.f - x); }
+inline float EasingInverseSquare(float x) {
+    return x < 0.5f ? 2.f * x * x : 1.f - 2.f * (1.f - x) * (1.f - x);
+}
 // Linear start, eased end.
 inline float EasingInverseSquareLastSlow(float x) { return x < 0.5f ? x : 1.f - 2.f * (1.f - x) * (1.f - x); }
 // Eased start, linear end.

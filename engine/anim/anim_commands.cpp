@@ -27,17 +27,15 @@ const bool kRegistered = [] {
         if (Animator* a = animatorAt(ctx, l.args[0]); a && !a->play(l.args[1]))
             ctx.fail("no state \"" + l.args[1] + "\" on \"" + l.args[0] + "\"");
     });
-    ScriptCommands::add("expect-anim-state", "expect-anim-state PATH STATE",
-                        [](ScriptContext& ctx, const ScriptLine& l) {
-                            if (l.args.size() != 2) return ctx.fail("usage: expect-anim-state PATH STATE");
-                            Animator* a = animatorAt(ctx, l.args[0]);
-                            if (!a) return;
-                            if (a->currentState() != l.args[1])
-                                return ctx.fail("expected state \"" + l.args[1] + "\", actual \"" +
-                                                a->currentState() + "\"");
-                            ctx.out << "anim " << l.args[0] << " " << a->currentState() << " "
-                                    << a->normalizedTime() << "\n";
-                        });
+    ScriptCommands::add(
+        "expect-anim-state", "expect-anim-state PATH STATE", [](ScriptContext& ctx, const ScriptLine& l) {
+            if (l.args.size() != 2) return ctx.fail("usage: expect-anim-state PATH STATE");
+            Animator* a = animatorAt(ctx, l.args[0]);
+            if (!a) return;
+            if (a->currentState() != l.args[1])
+                return ctx.fail("expected state \"" + l.args[1] + "\", actual \"" + a->currentState() + "\"");
+            ctx.out << "anim " << l.args[0] << " " << a->currentState() << " " << a->normalizedTime() << "\n";
+        });
     return true;
 }();
 

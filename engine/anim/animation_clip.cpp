@@ -65,10 +65,14 @@ public:
 
     static const char* expected(TrackProperty p) {
         switch (p) {
-            case TrackProperty::Sprite: return "a sprite name";
-            case TrackProperty::Active: return "true or false";
-            case TrackProperty::Color: return "a colour ([r, g, b, a] or \"#rrggbb\")";
-            default: return "[x, y, z]";
+            case TrackProperty::Sprite:
+                return "a sprite name";
+            case TrackProperty::Active:
+                return "true or false";
+            case TrackProperty::Color:
+                return "a colour ([r, g, b, a] or \"#rrggbb\")";
+            default:
+                return "[x, y, z]";
         }
     }
 
@@ -148,8 +152,9 @@ public:
                         clip.events.push_back(std::move(ev));
                     }
                 }
-            std::stable_sort(clip.events.begin(), clip.events.end(),
-                             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            std::stable_sort(
+                clip.events.begin(), clip.events.end(),
+                [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         }
         clip.length = end;
         if (j.contains("length")) {
@@ -202,8 +207,7 @@ const Keyframe& AnimationTrack::stepKey(float time) const {
 }
 
 std::shared_ptr<const AnimationController> parseAnimationController(const Json& doc,
-                                                                    const std::string& source,
-                                                                    int* errors) {
+                                                                    const std::string& source, int* errors) {
     Reader r(source);
     auto ctl = std::make_shared<AnimationController>();
     ctl->source = source;

@@ -78,6 +78,5 @@ void AnimationSystem::update(double dt) {
 
 }  // namespace engine
 
-ENGINE_SYSTEM(400, "animation", [](engine::Engine& e) {
-    e.addSystem(std::make_unique<engine::AnimationSystem>(e));
-})
+ENGINE_SYSTEM(400, "animation",
+              [](engine::Engine& e) { e.addSystem(std::make_unique<engine::AnimationSystem>(e)); })

@@ -28,8 +28,7 @@ std::string seconds(double s) {
 
 }  // namespace
 
-std::shared_ptr<const AnimationController> loadAnimationController(Engine* engine,
-                                                                   std::string_view name) {
+std::shared_ptr<const AnimationController> loadAnimationController(Engine* engine, std::string_view name) {
     if (!engine) {
         log("animator: no engine to load Animations/" + std::string(name) + " from");
         return nullptr;
@@ -101,9 +100,7 @@ float Animator::normalizedTime() const {
     return static_cast<float>(passes_ + time_ / clip_->length);
 }
 
-bool Animator::finished() const {
-    return clip_ && !clip_->loop && time_ >= clip_->length;
-}
+bool Animator::finished() const { return clip_ && !clip_->loop && time_ >= clip_->length; }
 
 GameObject* Animator::resolve(size_t i) {
     Binding& b = bindings_[i];
@@ -143,7 +140,8 @@ void Animator::applyPose(double time) {
                 if (b.color) b.color.set(track.sampleValue(t));
                 else if (!b.warned) {
                     b.warned = true;
-                    log("animator: " + o->path() + ": state \"" + state_ + "\" animates a colour, "
+                    log("animator: " + o->path() + ": state \"" + state_ +
+                        "\" animates a colour, "
                         "but the object has no sprite or image");
                 }
                 break;
@@ -152,7 +150,8 @@ void Animator::applyPose(double time) {
                 if (b.sprite) b.sprite.set(track.stepKey(t).sprite);
                 else if (!b.warned) {
                     b.warned = true;
-                    log("animator: " + o->path() + ": state \"" + state_ + "\" animates a sprite, "
+                    log("animator: " + o->path() + ": state \"" + state_ +
+                        "\" animates a sprite, "
                         "but the object has no sprite renderer");
                 }
                 break;

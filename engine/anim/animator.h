@@ -88,7 +88,6 @@ private:
 
 // Loads Animations/<name>.json through the engine's data folder (cached by
 // the animation system when installed). Problems are logged; null on failure.
-std::shared_ptr<const AnimationController> loadAnimationController(Engine* engine,
-                                                                   std::string_view name);
+std::shared_ptr<const AnimationController> loadAnimationController(Engine* engine, std::string_view name);
 
 }  // namespace engine

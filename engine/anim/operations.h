@@ -88,8 +88,8 @@ private:
 
 #define ENGINE_OPERATION_CAT2(a, b) a##b
 #define ENGINE_OPERATION_CAT(a, b) ENGINE_OPERATION_CAT2(a, b)
-#define ENGINE_OPERATION(Type, Name, Method)                                          \
-    namespace {                                                                       \
-    [[maybe_unused]] const bool ENGINE_OPERATION_CAT(kOperation_, __LINE__) =         \
-        (::engine::Operations::add<Type>(Name, Method), true);                        \
+#define ENGINE_OPERATION(Type, Name, Method)                                  \
+    namespace {                                                               \
+    [[maybe_unused]] const bool ENGINE_OPERATION_CAT(kOperation_, __LINE__) = \
+        (::engine::Operations::add<Type>(Name, Method), true);                \
     }

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct GradientKey {
-    float time = 0.f;        // 0 = birth, 1 = death
+    float time = 0.f;  // 0 = birth, 1 = death
     glm::vec4 color{1.f};
 };
 

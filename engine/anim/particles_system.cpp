@@ -59,7 +59,8 @@ void ParticleSystem::spawnOne(Random& rng) {
     // Draws in a fixed order: angle, speed, size, then the disc point.
     const float base = direction + (gameObject() ? transform().worldAngleZ() : 0.f);
     const float angle = (base + rng.rangeFloat(-spread * 0.5f, spread * 0.5f)) * kDegToRad;
-    const float speed = rng.rangeFloat(std::min(startSpeed.x, startSpeed.y), std::max(startSpeed.x, startSpeed.y));
+    const float speed = rng.rangeFloat(std::min(startSpeed.x, startSpeed.y),
+                                       std::max(startSpeed.x, startSpeed.y));
     p.startSize = rng.rangeFloat(std::min(startSize.x, startSize.y), std::max(startSize.x, startSize.y));
     glm::vec3 offset(0.f);
     if (shapeRadius > 0.f) {

@@ -28,8 +28,7 @@ std::vector<SpriteAdapter>& spriteAdapters() {
 
 }  // namespace
 
-void addColorAdapterRaw(std::function<bool(const Component&)> matches, ColorGetter get,
-                        ColorSetter set) {
+void addColorAdapterRaw(std::function<bool(const Component&)> matches, ColorGetter get, ColorSetter set) {
     colorAdapters().push_back({std::move(matches), std::move(get), std::move(set)});
 }
 
@@ -69,9 +68,8 @@ SpriteHandle findSpriteTarget(const GameObject& object) {
         Component* c = owned.get();
         if (c->isDestroyed()) continue;
         if (dynamic_cast<SpriteTarget*>(c))
-            return SpriteHandle(c, [](Component& k, const std::string& n) {
-                dynamic_cast<SpriteTarget&>(k).setSprite(n);
-            });
+            return SpriteHandle(
+                c, [](Component& k, const std::string& n) { dynamic_cast<SpriteTarget&>(k).setSprite(n); });
         for (auto& a : spriteAdapters())
             if (a.matches(*c)) return SpriteHandle(c, a.set);
     }

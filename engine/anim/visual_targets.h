@@ -44,8 +44,7 @@ using ColorSetter = std::function<void(Component&, const glm::vec4&)>;
 using SpriteSetter = std::function<void(Component&, const std::string&)>;
 
 // `matches` decides whether a component is of the adapted type.
-void addColorAdapterRaw(std::function<bool(const Component&)> matches, ColorGetter get,
-                        ColorSetter set);
+void addColorAdapterRaw(std::function<bool(const Component&)> matches, ColorGetter get, ColorSetter set);
 void addSpriteAdapterRaw(std::function<bool(const Component&)> matches, SpriteSetter set);
 
 template <class T>

@@ -21,22 +21,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--headless") cl.config.headless = true;
         else if (a == "--fresh-prefs") cl.freshPrefs = true;
         else if (a == "--validate") cl.validate = true;
-        else if (a == "--data") { if ((v = need(i, a))) cl.config.dataRoot = *v; }
-        else if (a == "--prefs") { if ((v = need(i, a))) cl.config.prefsPath = *v; }
-        else if (a == "--script") { if ((v = need(i, a))) cl.script = *v; }
-        else if (a == "--scene") { if ((v = need(i, a))) cl.config.startScene = *v; }
-        else if (a == "--out") { if ((v = need(i, a))) cl.config.outDir = *v; }
-        else if (a == "--lang") { if ((v = need(i, a))) cl.config.lang = *v; }
-        else if (a == "--clock") {
+        else if (a == "--data") {
+            if ((v = need(i, a))) cl.config.dataRoot = *v;
+        } else if (a == "--prefs") {
+            if ((v = need(i, a))) cl.config.prefsPath = *v;
+        } else if (a == "--script") {
+            if ((v = need(i, a))) cl.script = *v;
+        } else if (a == "--scene") {
+            if ((v = need(i, a))) cl.config.startScene = *v;
+        } else if (a == "--out") {
+            if ((v = need(i, a))) cl.config.outDir = *v;
+        } else if (a == "--lang") {
+            if ((v = need(i, a))) cl.config.lang = *v;
+        } else if (a == "--clock") {
             if ((v = need(i, a))) {
                 auto t = parseIsoLocal(*v);
-                if (!t) cl.error = "--clock expects a local time like 2026-12-23T08:00:00, got \"" + *v + "\"";
+                if (!t)
+                    cl.error = "--clock expects a local time like 2026-12-23T08:00:00, got \"" + *v + "\"";
                 else cl.config.clockStart = *t;
             }
         } else if (a == "--seed") {
             if ((v = need(i, a))) {
                 auto r = std::from_chars(v->data(), v->data() + v->size(), cl.config.seed);
-                if (r.ec != std::errc() || r.ptr != v->data() + v->size()) cl.error = "--seed expects a number";
+                if (r.ec != std::errc() || r.ptr != v->data() + v->size())
+                    cl.error = "--seed expects a number";
                 cl.config.seedGiven = true;
             }
         } else if (a == "--size") {
@@ -64,7 +72,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 std::string commandLineHelp(const std::string& program) {
     return "Tavelle: a cozy potion-shop game.\n\n"
-           "Usage: " + program + " [flags]\n\n"
+           "Usage: " +
+           program +
+           " [flags]\n\n"
            "  --help                 this text\n"
            "  --version              print the version\n"
            "  --data DIR             the game's data folder (default: next to the executable)\n"

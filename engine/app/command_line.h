@@ -9,10 +9,10 @@ namespace engine {
 
 struct CommandLine {
     EngineConfig config;
-    std::string script;      // --script FILE
-    bool freshPrefs = false; // --fresh-prefs: start on an empty store (tests, demo)
+    std::string script;       // --script FILE
+    bool freshPrefs = false;  // --fresh-prefs: start on an empty store (tests, demo)
     bool help = false, version = false, validate = false;
-    std::string error;       // set when the flags are wrong
+    std::string error;  // set when the flags are wrong
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);

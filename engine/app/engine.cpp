@@ -39,18 +39,16 @@ Engine::Engine(EngineConfig config, std::shared_ptr<LocalClock> clock)
         clock_ = std::move(clock);
         simClock_ = dynamic_cast<SimulatedClock*>(clock_.get());
     } else if (config_.headless || config_.clockStart) {
-        auto sim = std::make_shared<SimulatedClock>(
-            config_.clockStart ? *config_.clockStart : RealLocalClock().nowTicks());
+        auto sim = std::make_shared<SimulatedClock>(config_.clockStart ? *config_.clockStart
+                                                                       : RealLocalClock().nowTicks());
         simClock_ = sim.get();
         clock_ = std::move(sim);
     } else {
         clock_ = std::make_shared<RealLocalClock>();
     }
-    random_.seed(config_.seedGiven ? config_.seed
-                                   : static_cast<uint64_t>(RealLocalClock().nowTicks()));
+    random_.seed(config_.seedGiven ? config_.seed : static_cast<uint64_t>(RealLocalClock().nowTicks()));
 
-    prefs_ = config_.prefsInMemory ? PrefStore::openInMemory()
-                                   : PrefStore::open(resolvePrefsPath(config_));
+    prefs_ = config_.prefsInMemory ? PrefStore::openInMemory() : PrefStore::open(resolvePrefsPath(config_));
 }
 
 Engine::~Engine() {
@@ -69,11 +67,16 @@ void Engine::pollEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: quitRequested_ = true; break;
+            case SDL_QUIT:
+                quitRequested_ = true;
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
-            case SDL_APP_TERMINATING: flushPersistentState(); break;
-            default: break;
+            case SDL_APP_TERMINATING:
+                flushPersistentState();
+                break;
+            default:
+                break;
         }
         for (auto& s : systems_) s.system->handleEvent(ev);
     }

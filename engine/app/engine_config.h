@@ -9,20 +9,20 @@
 namespace engine {
 
 struct EngineConfig {
-    std::string dataRoot;          // "" = next to the executable
-    std::string prefsPath;         // "" = the user's data folder (or TAVELLE_PREFS)
-    bool prefsInMemory = false;    // tests: no file at all
-    bool headless = false;         // dummy video and audio, simulated time
-    bool openWindow = true;        // false: no SDL video at all (unit tests)
+    std::string dataRoot;             // "" = next to the executable
+    std::string prefsPath;            // "" = the user's data folder (or TAVELLE_PREFS)
+    bool prefsInMemory = false;       // tests: no file at all
+    bool headless = false;            // dummy video and audio, simulated time
+    bool openWindow = true;           // false: no SDL video at all (unit tests)
     std::optional<Ticks> clockStart;  // start of the simulated local clock
-    uint64_t seed = 0;             // 0 = from the real clock
+    uint64_t seed = 0;                // 0 = from the real clock
     bool seedGiven = false;
     int width = 540, height = 1080;  // window size in pixels
-    std::string lang;              // interface language override ("" = stored)
-    std::string startScene;        // development: start in this scene alone ("" = the game's own start)
+    std::string lang;                // interface language override ("" = stored)
+    std::string startScene;          // development: start in this scene alone ("" = the game's own start)
     int targetFrameRate = 120;
     double headlessFrameRate = 60.0;
-    std::string outDir = "out";    // screenshots of scripts
+    std::string outDir = "out";  // screenshots of scripts
     std::string title = "Tavelle";
 };
 

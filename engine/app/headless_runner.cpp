@@ -10,8 +10,8 @@ namespace engine {
 HeadlessRunner::HeadlessRunner(EngineConfig config, Boot boot, std::ostream& out)
     : config_(std::move(config)), boot_(std::move(boot)), out_(out) {
     config_.headless = true;
-    clock_ = std::make_shared<SimulatedClock>(
-        config_.clockStart ? *config_.clockStart : RealLocalClock().nowTicks());
+    clock_ = std::make_shared<SimulatedClock>(config_.clockStart ? *config_.clockStart
+                                                                 : RealLocalClock().nowTicks());
 }
 
 HeadlessRunner::~HeadlessRunner() { stop(); }

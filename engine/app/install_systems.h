@@ -21,8 +21,8 @@ void installDefaultSystems(Engine& engine);
 #define ENGINE_SYSTEM_CAT2(a, b) a##b
 #define ENGINE_SYSTEM_CAT(a, b) ENGINE_SYSTEM_CAT2(a, b)
 // In a .cpp: ENGINE_SYSTEM(900, "render", [](engine::Engine& e) { e.addSystem(...); })
-#define ENGINE_SYSTEM(Order, Name, Factory)                                           \
-    namespace {                                                                       \
-    [[maybe_unused]] const bool ENGINE_SYSTEM_CAT(kSystemFactory_, __LINE__) =        \
-        (::engine::registerSystemFactory(Order, Name, Factory), true);                \
+#define ENGINE_SYSTEM(Order, Name, Factory)                                    \
+    namespace {                                                                \
+    [[maybe_unused]] const bool ENGINE_SYSTEM_CAT(kSystemFactory_, __LINE__) = \
+        (::engine::registerSystemFactory(Order, Name, Factory), true);         \
     }

@@ -50,19 +50,20 @@ const bool kRegistered = [] {
         if (!parseScriptInt(l.args[0], n) || n < 0) return ctx.fail("not a frame count: " + l.args[0]);
         ctx.engine.runFrames(static_cast<int>(n));
     });
-    ScriptCommands::add("clock", "clock +SECONDS | clock ISO-TIME", [](ScriptContext& ctx, const ScriptLine& l) {
-        if (!needArgs(ctx, l, 1, "clock +SECONDS")) return;
-        SimulatedClock* clock = ctx.engine.simulatedClock();
-        if (!clock) return ctx.fail("the clock is not simulated");
-        double s;
-        if ((l.args[0][0] == '+' || l.args[0][0] == '-') && parseScriptNumber(l.args[0], s)) {
-            clock->advanceSeconds(s);
-        } else if (auto t = parseIsoLocal(l.args[0])) {
-            clock->set(*t);
-        } else {
-            ctx.fail("expected +SECONDS or a local time like 2026-12-23T08:00:00");
-        }
-    });
+    ScriptCommands::add(
+        "clock", "clock +SECONDS | clock ISO-TIME", [](ScriptContext& ctx, const ScriptLine& l) {
+            if (!needArgs(ctx, l, 1, "clock +SECONDS")) return;
+            SimulatedClock* clock = ctx.engine.simulatedClock();
+            if (!clock) return ctx.fail("the clock is not simulated");
+            double s;
+            if ((l.args[0][0] == '+' || l.args[0][0] == '-') && parseScriptNumber(l.args[0], s)) {
+                clock->advanceSeconds(s);
+            } else if (auto t = parseIsoLocal(l.args[0])) {
+                clock->set(*t);
+            } else {
+                ctx.fail("expected +SECONDS or a local time like 2026-12-23T08:00:00");
+            }
+        });
     ScriptCommands::add("time", "time (prints the local clock)", [](ScriptContext& ctx, const ScriptLine&) {
         ctx.out << "time " << formatIsoLocal(ctx.engine.clock().nowTicks()) << " ticks "
                 << ctx.engine.clock().nowTicks() << "\n";
@@ -85,26 +86,27 @@ const bool kRegistered = [] {
         ctx.runner.restartInScene(name);
         if (ctx.runner.engine().scenes().currentScene() != name) ctx.fail("no scene \"" + name + "\"");
     });
-    ScriptCommands::add("pref-set", "pref-set KEY int|float|string VALUE", [](ScriptContext& ctx, const ScriptLine& l) {
-        if (!needArgs(ctx, l, 2, "pref-set KEY int|float|string VALUE")) return;
-        const std::string& key = l.args[0];
-        const std::string& kind = l.args[1];
-        const std::string value = l.args.size() > 2 ? l.args[2] : "";
-        PrefStore& prefs = ctx.engine.prefs();
-        if (kind == "int") {
-            long long v;
-            if (!parseScriptInt(value, v)) return ctx.fail("not an integer: " + value);
-            prefs.setInt(key, static_cast<int>(v));
-        } else if (kind == "float") {
-            double v;
-            if (!parseScriptNumber(value, v)) return ctx.fail("not a number: " + value);
-            prefs.setFloat(key, static_cast<float>(v));
-        } else if (kind == "string") {
-            prefs.setString(key, value);
-        } else {
-            ctx.fail("kind must be int, float or string");
-        }
-    });
+    ScriptCommands::add("pref-set", "pref-set KEY int|float|string VALUE",
+                        [](ScriptContext& ctx, const ScriptLine& l) {
+                            if (!needArgs(ctx, l, 2, "pref-set KEY int|float|string VALUE")) return;
+                            const std::string& key = l.args[0];
+                            const std::string& kind = l.args[1];
+                            const std::string value = l.args.size() > 2 ? l.args[2] : "";
+                            PrefStore& prefs = ctx.engine.prefs();
+                            if (kind == "int") {
+                                long long v;
+                                if (!parseScriptInt(value, v)) return ctx.fail("not an integer: " + value);
+                                prefs.setInt(key, static_cast<int>(v));
+                            } else if (kind == "float") {
+                                double v;
+                                if (!parseScriptNumber(value, v)) return ctx.fail("not a number: " + value);
+                                prefs.setFloat(key, static_cast<float>(v));
+                            } else if (kind == "string") {
+                                prefs.setString(key, value);
+                            } else {
+                                ctx.fail("kind must be int, float or string");
+                            }
+                        });
     ScriptCommands::add("expect-pref", "expect-pref KEY VALUE", [](ScriptContext& ctx, const ScriptLine& l) {
         if (!needArgs(ctx, l, 1, "expect-pref KEY VALUE")) return;
         const std::string& key = l.args[0];
@@ -118,7 +120,8 @@ const bool kRegistered = [] {
         const std::string actual = prefs.printableValue(key);
         if (*kind == PrefKind::Float) {
             double e;
-            if (parseScriptNumber(expected, e) && std::fabs(prefs.getFloat(key) - e) <= 1e-6 * std::max(1.0, std::fabs(e)))
+            if (parseScriptNumber(expected, e) &&
+                std::fabs(prefs.getFloat(key) - e) <= 1e-6 * std::max(1.0, std::fabs(e)))
                 return;
         } else if (*kind == PrefKind::String) {
             if (prefs.getString(key) == expected) return;
@@ -131,7 +134,10 @@ const bool kRegistered = [] {
         PrefStore& prefs = ctx.engine.prefs();
         for (const std::string& key : prefs.keys()) {
             const auto kind = prefs.kindOf(key);
-            const char* k = !kind ? "?" : *kind == PrefKind::Int ? "int" : *kind == PrefKind::Float ? "float" : "string";
+            const char* k = !kind                      ? "?"
+                            : *kind == PrefKind::Int   ? "int"
+                            : *kind == PrefKind::Float ? "float"
+                                                       : "string";
             ctx.out << "pref \"" << key << "\" " << k << " " << prefs.printableValue(key) << "\n";
         }
     });
@@ -139,15 +145,12 @@ const bool kRegistered = [] {
         ctx.out << "scene " << ctx.engine.scenes().currentScene() << "\n";
         for (auto& r : ctx.engine.world().roots()) dumpObject(ctx, *r, 1);
     });
-    ScriptCommands::add("echo", "echo TEXT", [](ScriptContext& ctx, const ScriptLine& l) {
-        ctx.out << l.rest << "\n";
-    });
-    ScriptCommands::add("restart", "restart", [](ScriptContext& ctx, const ScriptLine&) {
-        ctx.runner.restart();
-    });
-    ScriptCommands::add("quit", "quit", [](ScriptContext& ctx, const ScriptLine&) {
-        ctx.runner.requestQuit();
-    });
+    ScriptCommands::add("echo", "echo TEXT",
+                        [](ScriptContext& ctx, const ScriptLine& l) { ctx.out << l.rest << "\n"; });
+    ScriptCommands::add("restart", "restart",
+                        [](ScriptContext& ctx, const ScriptLine&) { ctx.runner.restart(); });
+    ScriptCommands::add("quit", "quit",
+                        [](ScriptContext& ctx, const ScriptLine&) { ctx.runner.requestQuit(); });
     return true;
 }();
 

@@ -55,8 +55,8 @@ bool parseScriptInt(const std::string& s, long long& out);
 #define ENGINE_SCRIPT_COMMAND_CAT2(a, b) a##b
 #define ENGINE_SCRIPT_COMMAND_CAT(a, b) ENGINE_SCRIPT_COMMAND_CAT2(a, b)
 // Registers a script command from a .cpp file.
-#define ENGINE_SCRIPT_COMMAND(Name, Usage, Handler)                                     \
-    namespace {                                                                          \
-    [[maybe_unused]] const bool ENGINE_SCRIPT_COMMAND_CAT(kScriptCmd_, __LINE__) =       \
-        (::engine::ScriptCommands::add(Name, Usage, Handler), true);                     \
+#define ENGINE_SCRIPT_COMMAND(Name, Usage, Handler)                                \
+    namespace {                                                                    \
+    [[maybe_unused]] const bool ENGINE_SCRIPT_COMMAND_CAT(kScriptCmd_, __LINE__) = \
+        (::engine::ScriptCommands::add(Name, Usage, Handler), true);               \
     }

@@ -21,7 +21,10 @@ bool validateData(Engine& engine, std::ostream& out) {
                                              : engine.scenes().checkTemplate(name);
             problems += n < 0 ? 1 : n;
             out << folder << "/" << name << ".json: "
-                << (n < 0 ? "cannot be read" : n == 0 ? "ok" : std::to_string(n) + " problem(s)") << "\n";
+                << (n < 0    ? "cannot be read"
+                    : n == 0 ? "ok"
+                             : std::to_string(n) + " problem(s)")
+                << "\n";
         }
     }
     out << (problems ? std::to_string(problems) + " problem(s) found\n" : "no problems found\n");

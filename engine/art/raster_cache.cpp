@@ -58,8 +58,8 @@ bool RasterCache::store(const std::string& key, const Bitmap& b) const {
     std::filesystem::create_directories(dir_, ec);
     static std::atomic<unsigned> counter{0};
     const std::string tmp = pathFor(key) + ".tmp" +
-                            std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) +
-                            "_" + std::to_string(counter++);
+                            std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + "_" +
+                            std::to_string(counter++);
     {
         std::ofstream out(tmp, std::ios::binary);
         if (!out) {
@@ -70,7 +70,8 @@ bool RasterCache::store(const std::string& key, const Bitmap& b) const {
         out.write(kMagic, 4);
         out.write(reinterpret_cast<const char*>(&w), 4);
         out.write(reinterpret_cast<const char*>(&h), 4);
-        out.write(reinterpret_cast<const char*>(b.pixels.data()), static_cast<std::streamsize>(b.pixels.size()));
+        out.write(reinterpret_cast<const char*>(b.pixels.data()),
+                  static_cast<std::streamsize>(b.pixels.size()));
         if (!out) {
             out.close();
             std::remove(tmp.c_str());

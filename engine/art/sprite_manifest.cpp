@@ -35,8 +35,7 @@ void SpriteManifest::load(const DataFolder& data) {
             if (sprites_.count(info.name))
                 log("art: two files make the sprite \"" + info.name + "\": " + sprites_[info.name].file +
                     " and " + info.file + " (the first wins)");
-            else
-                sprites_[info.name] = std::move(info);
+            else sprites_[info.name] = std::move(info);
         }
     } else {
         log("art: no Art folder in " + data.root());
@@ -65,12 +64,18 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
         if (auto it = sprites_.find(name); it != sprites_.end()) info = it->second;
         info.name = name;
         if (e.contains("file")) {
-            if (!e["file"].is_string()) { log("art: " + where + ": \"file\" must be a string"); continue; }
+            if (!e["file"].is_string()) {
+                log("art: " + where + ": \"file\" must be a string");
+                continue;
+            }
             std::string f = e["file"].get<std::string>();
             if (f.rfind("Art/", 0) != 0) f = "Art/" + f;
             info.file = f;
         }
-        if (info.file.empty()) { log("art: " + where + ": no file"); continue; }
+        if (info.file.empty()) {
+            log("art: " + where + ": no file");
+            continue;
+        }
         if (e.contains("pivot")) {
             // The manifest measures the pivot from the top-left, y down (the
             // SVG's axes); sprites use y up.

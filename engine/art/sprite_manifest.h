@@ -28,10 +28,10 @@ class DataFolder;
 
 struct SpriteInfo {
     std::string name;
-    std::string file;           // relative to the data folder: "Art/UI/x.svg"
+    std::string file;             // relative to the data folder: "Art/UI/x.svg"
     glm::vec2 pivot{0.5f, 0.5f};  // y up: (0, 0) bottom-left
     float pixelsPerUnit = 100.f;
-    glm::vec4 border{0.f};      // left, top, right, bottom
+    glm::vec4 border{0.f};  // left, top, right, bottom
     bool sliced() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 };
 

@@ -21,7 +21,7 @@ struct RasterizedSprite {
     glm::vec2 nativeSize{0.f};  // reference pixels (the SVG's own size)
     Bitmap bitmap;              // empty when it failed
     bool fromCache = false;
-    std::string error;          // why it failed ("" when fine)
+    std::string error;  // why it failed ("" when fine)
 };
 
 struct RasterStats {

@@ -17,8 +17,8 @@ using HandlePtr = std::unique_ptr<RsvgHandle, HandleDeleter>;
 
 HandlePtr openHandle(std::string_view bytes, std::string* error) {
     GError* gerr = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()),
-                                              bytes.size(), &gerr);
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(),
+                                              &gerr);
     if (!h) {
         if (error) *error = gerr ? gerr->message : "not an SVG document";
         if (gerr) g_error_free(gerr);

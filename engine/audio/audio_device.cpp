@@ -25,13 +25,15 @@ Voice* DeviceCore::voice(int id) {
 }
 
 bool DeviceCore::owns(const Voice& v, int id) const {
-    return v.channel >= 0 && v.channel < static_cast<int>(channelOwner.size()) && channelOwner[v.channel] == id;
+    return v.channel >= 0 && v.channel < static_cast<int>(channelOwner.size()) &&
+           channelOwner[v.channel] == id;
 }
 
 void DeviceCore::applyVolume(const Voice& v, int id) {
     if (!real() || !owns(v, id)) return;
     float group = v.isMusic ? musicVolume : effectsVolume;
-    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(v.volume * group, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(v.channel,
+               static_cast<int>(std::lround(std::clamp(v.volume * group, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 double DeviceCore::position(const Voice& v) const {
@@ -148,8 +150,9 @@ void AudioDevice::open() {
         if (!clip->chunk)
             clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
                                             static_cast<Uint32>(clip->pcm.size() * sizeof(int16_t)));
-    log("audio: device open (" + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
-        ", " + std::to_string(core_->options.channels) + " channels)");
+    log("audio: device open (" +
+        std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
+        std::to_string(core_->options.channels) + " channels)");
 }
 
 void AudioDevice::close() {

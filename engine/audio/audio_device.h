@@ -94,7 +94,7 @@ public:
 
     void setEffectsVolume(float volume);  // 0 .. 1, every effect voice
     float effectsVolume() const;
-    void setMusicVolume(float volume);    // 0 .. 1, the music voice
+    void setMusicVolume(float volume);  // 0 .. 1, the music voice
     float musicVolume() const;
 
     // Moves the simulated playback clock (virtual mode; ignored otherwise).

@@ -25,13 +25,13 @@ struct Voice {
     std::string clipName;
     std::shared_ptr<Clip> clip;  // kept alive while the voice may play it
     bool loop = false;
-    bool playingLoop = false;    // the loop flag the running sound started with
+    bool playingLoop = false;  // the loop flag the running sound started with
     float volume = 1.0f;
     bool isMusic = false;
     VoiceState state = VoiceState::Stopped;
-    int channel = -1;            // real mode: the mixer channel it was given
-    double startedAt = 0.0;      // virtual mode: clock at play/resume
-    double offset = 0.0;         // virtual mode: position at that moment
+    int channel = -1;        // real mode: the mixer channel it was given
+    double startedAt = 0.0;  // virtual mode: clock at play/resume
+    double offset = 0.0;     // virtual mode: position at that moment
 };
 
 struct DeviceCore {

@@ -23,10 +23,9 @@ std::shared_ptr<const SoundBank> bankFor(const DataFolder& data) {
     if (!slot) {
         auto bank = std::make_shared<SoundBank>();
         if (data.exists("Audio/bank.json"))
-            bank->loadDescriptions([&data](std::string_view rel) { return data.read("Audio/" + std::string(rel)); },
-                                   "Audio/");
-        else
-            log("audio: " + data.fullPath("Audio/bank.json") + " is missing; no sounds");
+            bank->loadDescriptions(
+                [&data](std::string_view rel) { return data.read("Audio/" + std::string(rel)); }, "Audio/");
+        else log("audio: " + data.fullPath("Audio/bank.json") + " is missing; no sounds");
         bank->render(AudioSystem::defaultCacheFolder());
         slot = std::move(bank);
     }

@@ -20,7 +20,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<std::vector<std::string>> stringList(const Json& doc, const char* key, const std::string& file) {
+std::optional<std::vector<std::string>> stringList(const Json& doc, const char* key,
+                                                   const std::string& file) {
     std::vector<std::string> out;
     auto it = doc.find(key);
     if (it == doc.end()) return out;
@@ -156,7 +157,8 @@ void SoundBank::render(const std::filesystem::path& cacheFolder, int threads) {
             const bool isMusic = j < music_.size();
             const std::string& name = isMusic ? music_[j].name : effects_[j - music_.size()].name;
             const std::string key = isMusic ? soundCacheKey("music", name, music_[j].canonical)
-                                            : soundCacheKey("effect", name, effects_[j - music_.size()].canonical);
+                                            : soundCacheKey("effect", name,
+                                                            effects_[j - music_.size()].canonical);
             if (auto hit = cache.load(name, key)) {
                 results[j] = std::move(*hit);
                 ++cached;
@@ -181,8 +183,9 @@ void SoundBank::render(const std::filesystem::path& cacheFolder, int threads) {
     stats_.rendered = rendered;
     stats_.fromCache = cached;
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    log("audio: " + std::to_string(jobs) + " sounds ready (" + std::to_string(stats_.rendered) + " rendered, " +
-        std::to_string(stats_.fromCache) + " from cache) in " + std::to_string(ms.count()) + " ms");
+    log("audio: " + std::to_string(jobs) + " sounds ready (" + std::to_string(stats_.rendered) +
+        " rendered, " + std::to_string(stats_.fromCache) + " from cache) in " + std::to_string(ms.count()) +
+        " ms");
 }
 
 const SampleBuffer* SoundBank::find(std::string_view name) const {

@@ -97,7 +97,8 @@ bool SoundCache::store(std::string_view name, std::string_view key, const Sample
         out.write(kMagic, 8);
         out.write(reinterpret_cast<const char*>(&frames), 4);
         out.write(reinterpret_cast<const char*>(&flags), 4);
-        out.write(reinterpret_cast<const char*>(buffer.samples.data()), std::streamsize(buffer.samples.size() * 2));
+        out.write(reinterpret_cast<const char*>(buffer.samples.data()),
+                  std::streamsize(buffer.samples.size() * 2));
         if (!out) {
             log("audio cache: could not write " + temp.string());
             fs::remove(temp, ec);

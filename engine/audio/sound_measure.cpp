@@ -38,7 +38,8 @@ SoundMeasure measureSound(const SampleBuffer& b) {
         for (int c = 0; c < kAudioChannels; ++c) win += at(f, c) * at(f, c);
         if (f >= window)
             for (int c = 0; c < kAudioChannels; ++c) win -= at(f - window, c) * at(f - window, c);
-        if (f + 1 >= window) m.loudestRms = std::max(m.loudestRms, std::sqrt(std::max(0.0, win) / (window * 2.0)));
+        if (f + 1 >= window)
+            m.loudestRms = std::max(m.loudestRms, std::sqrt(std::max(0.0, win) / (window * 2.0)));
     }
     for (int c = 0; c < kAudioChannels; ++c) {
         m.seamStep = std::max(m.seamStep, std::abs(at(0, c) - at(frames - 1, c)));

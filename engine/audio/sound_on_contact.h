@@ -14,7 +14,8 @@ public:
     bool onCollision = true;
 
     static void describe(TypeBuilder<SoundOnContact2D>& t) {
-        t.field("onTrigger", &SoundOnContact2D::onTrigger).field("onCollision", &SoundOnContact2D::onCollision);
+        t.field("onTrigger", &SoundOnContact2D::onTrigger)
+            .field("onCollision", &SoundOnContact2D::onCollision);
     }
 
     void onTriggerEnter2D(GameObject& other) override;

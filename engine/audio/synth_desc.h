@@ -36,11 +36,11 @@ struct LfoDesc {
 
 struct FilterDesc {
     FilterType type = FilterType::LowPass;
-    double freq = 1000.0;    // Hz, or a multiple of the voice's pitch when keyTrack
+    double freq = 1000.0;  // Hz, or a multiple of the voice's pitch when keyTrack
     double q = 0.707;
-    double sweepTo = 0.0;    // when > 0: the cut-off glides (exponentially) to this over the voice
+    double sweepTo = 0.0;  // when > 0: the cut-off glides (exponentially) to this over the voice
     bool keyTrack = false;
-    LfoDesc lfo;             // depth in octaves
+    LfoDesc lfo;  // depth in octaves
 };
 
 // An extra sine above the fundamental (bells, plucks): frequency ratio, level
@@ -72,20 +72,20 @@ struct ScatterDesc {
 struct LayerDesc {
     SynthWave wave = SynthWave::Sine;
     NoiseColor noise = NoiseColor::White;
-    double freq = 440.0;      // Hz for effects
-    double ratio = 1.0;       // multiple of the note's pitch in sequences and music
-    double duty = 0.5;        // square pulse width
+    double freq = 440.0;  // Hz for effects
+    double ratio = 1.0;   // multiple of the note's pitch in sequences and music
+    double duty = 0.5;    // square pulse width
     std::vector<PartialDesc> partials;
     EnvelopeDesc env;
     bool hasEnvelope = false;
-    double length = -1.0;     // gate in seconds; < 0: attack + decay (a percussive hit)
+    double length = -1.0;  // gate in seconds; < 0: attack + decay (a percussive hit)
     double slideSemitones = 0.0, slideTime = 0.0;
     double vibratoRate = 0.0, vibratoDepth = 0.0, vibratoDelay = 0.0;  // depth in semitones
-    LfoDesc tremolo;          // depth 0 .. 1 of amplitude
+    LfoDesc tremolo;                                                   // depth 0 .. 1 of amplitude
     std::vector<FilterDesc> filters;
     double gain = 1.0;
-    double pan = 0.0;         // -1 left .. 1 right
-    double start = 0.0;       // seconds from the effect's start
+    double pan = 0.0;    // -1 left .. 1 right
+    double start = 0.0;  // seconds from the effect's start
     std::vector<SeqNote> notes;
     ScatterDesc scatter;
 
@@ -93,7 +93,7 @@ struct LayerDesc {
 };
 
 struct EchoDesc {
-    double delay = 0.0;       // seconds; 0: no echo
+    double delay = 0.0;  // seconds; 0: no echo
     double feedback = 0.3;
     double mix = 0.3;
     bool pingPong = false;
@@ -101,11 +101,11 @@ struct EchoDesc {
 
 struct EffectDesc {
     std::string name;
-    std::string file;         // where it was read from (for messages)
-    std::string canonical;    // the description as canonical JSON text (cache key)
+    std::string file;       // where it was read from (for messages)
+    std::string canonical;  // the description as canonical JSON text (cache key)
     double duration = 0.0;
     bool loop = false;
-    double peak = 0.7;        // the rendered sound is scaled to this peak level
+    double peak = 0.7;  // the rendered sound is scaled to this peak level
     uint64_t seed = 0;
     std::vector<LayerDesc> layers;
     EchoDesc echo;
@@ -122,8 +122,8 @@ struct MusicTrack {
     std::string instrument;
     double gain = 1.0;
     double pan = 0.0;
-    double legato = 0.9;        // gate = legato x the note's length
-    int transpose = 0;          // semitones
+    double legato = 0.9;  // gate = legato x the note's length
+    int transpose = 0;    // semitones
     std::vector<MusicNote> notes;
 };
 
@@ -135,8 +135,8 @@ struct MusicDesc {
     std::string name;
     std::string file;
     std::string canonical;
-    double tempo = 90.0;        // beats per minute
-    double lengthBeats = 0.0;   // the loop's length
+    double tempo = 90.0;       // beats per minute
+    double lengthBeats = 0.0;  // the loop's length
     double peak = 0.6;
     uint64_t seed = 0;
     std::vector<std::pair<std::string, InstrumentDesc>> instruments;
@@ -154,8 +154,7 @@ std::vector<EffectDesc> parseEffectFile(std::string_view bytes, std::string_view
                                         std::vector<std::string>* errors = nullptr);
 
 // Parses one music theme file; the theme is named `name` (the file's stem).
-std::optional<MusicDesc> parseMusicFile(std::string_view bytes, std::string_view name,
-                                        std::string_view file,
+std::optional<MusicDesc> parseMusicFile(std::string_view bytes, std::string_view name, std::string_view file,
                                         std::vector<std::string>* errors = nullptr);
 
 // "A4" = 440 Hz; accepts C..B, '#' or 'b', octave -1..9. nullopt otherwise.

@@ -51,11 +51,13 @@ void report(std::vector<std::string>* errors, const std::string& line) {
     if (errors) errors->push_back(line);
 }
 
-std::optional<Json> parseText(std::string_view bytes, std::string_view file, std::vector<std::string>* errors) {
+std::optional<Json> parseText(std::string_view bytes, std::string_view file,
+                              std::vector<std::string>* errors) {
     try {
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::parse_error& e) {
-        report(errors, std::string(file) + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        report(errors,
+               std::string(file) + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what());
         return std::nullopt;
     }
 }
@@ -196,7 +198,8 @@ std::optional<MusicDesc> parseMusicFile(std::string_view bytes, std::string_view
     std::string where = "theme";
     try {
         const Json& obj = *doc;
-        checkKeys(obj, "theme", {"tempo", "beats", "peak", "seed", "instruments", "tracks", "echo", "comment"});
+        checkKeys(obj, "theme",
+                  {"tempo", "beats", "peak", "seed", "instruments", "tracks", "echo", "comment"});
         MusicDesc m;
         m.name = name;
         m.file = file;
@@ -234,7 +237,8 @@ std::optional<MusicDesc> parseMusicFile(std::string_view bytes, std::string_view
         if (m.seconds() > 600.0) fail("a theme may last at most 600 s");
         return m;
     } catch (const SynthParseError& err) {
-        report(errors, std::string(file) + ": theme '" + std::string(name) + "': " + where + ": " + err.what());
+        report(errors,
+               std::string(file) + ": theme '" + std::string(name) + "': " + where + ": " + err.what());
         return std::nullopt;
     }
 }

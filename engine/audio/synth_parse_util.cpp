@@ -117,7 +117,8 @@ FilterDesc filter(const Json& obj) {
     else if (t == "bandpass") f.type = FilterType::BandPass;
     else fail("filter: unknown type '" + t + "' (expected lowpass, highpass, bandpass)");
     f.keyTrack = boolean(obj, "key_track", false);
-    f.freq = f.keyTrack ? requiredNumber(obj, "freq", 0.01, 100.0) : requiredNumber(obj, "freq", 10.0, 20000.0);
+    f.freq = f.keyTrack ? requiredNumber(obj, "freq", 0.01, 100.0)
+                        : requiredNumber(obj, "freq", 10.0, 20000.0);
     f.q = number(obj, "q", 0.707, 0.1, 40.0);
     f.sweepTo = number(obj, "sweep_to", 0.0, 0.0, 20000.0);
     f.lfo.rate = number(obj, "lfo_rate", 0.0, 0.0, 50.0);
@@ -190,12 +191,13 @@ void readScatter(const Json& obj, LayerDesc& l) {
 
 LayerDesc layer(const Json& obj, bool inInstrument) {
     if (inInstrument)
-        checkKeys(obj, "layer", {"wave", "noise", "ratio", "duty", "partials", "envelope", "length", "slide",
-                                 "vibrato", "tremolo", "filters", "gain", "pan", "start", "comment"});
+        checkKeys(obj, "layer",
+                  {"wave", "noise", "ratio", "duty", "partials", "envelope", "length", "slide", "vibrato",
+                   "tremolo", "filters", "gain", "pan", "start", "comment"});
     else
-        checkKeys(obj, "layer", {"wave", "noise", "freq", "ratio", "duty", "partials", "envelope", "length",
-                                 "slide", "vibrato", "tremolo", "filters", "gain", "pan", "start", "notes",
-                                 "scatter", "comment"});
+        checkKeys(obj, "layer",
+                  {"wave", "noise", "freq", "ratio", "duty", "partials", "envelope", "length", "slide",
+                   "vibrato", "tremolo", "filters", "gain", "pan", "start", "notes", "scatter", "comment"});
     LayerDesc l;
     l.wave = waveOf(obj);
     l.noise = colorOf(obj);

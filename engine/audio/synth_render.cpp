@@ -72,7 +72,8 @@ void renderLayer(const EffectDesc& e, const LayerDesc& l, uint64_t seed, std::ve
         VoiceRequest req;
         req.freq = l.freq * l.ratio;
         // Without its own length, a sustaining layer is held to the effect's end.
-        req.gate = (l.length >= 0 || l.env.sustain <= 0.0) ? layerGate(l) : std::max(0.0, e.duration - l.start);
+        req.gate = (l.length >= 0 || l.env.sustain <= 0.0) ? layerGate(l)
+                                                           : std::max(0.0, e.duration - l.start);
         req.seed = rng.next();
         renderVoice(l, req, voice);
         mixVoice(voice, mix, framesOf(l.start), l.gain, l.pan, false);

@@ -213,8 +213,7 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
                     }
                 }
                 break;
-            case SynthWave::Triangle:
-            {  // starts at 0 and rises, like the sine
+            case SynthWave::Triangle: {  // starts at 0 and rises, like the sine
                 double q = phase + 0.25;
                 s = 1.0 - 4.0 * std::abs(q - std::floor(q) - 0.5);
                 break;
@@ -242,7 +241,8 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
             if (i % kFilterUpdate == 0) {
                 double cutoff = fd.keyTrack ? fd.freq * freq : fd.freq;
                 if (fd.sweepTo > 0.0) cutoff *= std::pow(fd.sweepTo / fd.freq, std::min(1.0, t / seconds));
-                if (fd.lfo.depth > 0.0) cutoff *= std::exp2(fd.lfo.depth * std::sin(2 * kPi * fd.lfo.rate * t));
+                if (fd.lfo.depth > 0.0)
+                    cutoff *= std::exp2(fd.lfo.depth * std::sin(2 * kPi * fd.lfo.rate * t));
                 filters[f].set(fd.type, cutoff, fd.q);
             }
             s = filters[f].run(s);
@@ -253,7 +253,8 @@ void renderVoice(const LayerDesc& layer, const VoiceRequest& req, std::vector<fl
             envTo = env.at(static_cast<double>(i + kEnvelopeStep) / kRate);
         }
         double amp = req.constant ? 1.0
-                                  : envFrom + (envTo - envFrom) * static_cast<double>(i % kEnvelopeStep) / kEnvelopeStep;
+                                  : envFrom + (envTo - envFrom) * static_cast<double>(i % kEnvelopeStep) /
+                                                  kEnvelopeStep;
         if (layer.tremolo.depth > 0.0) {
             double cycle = layer.tremolo.rate * t + 0.25;  // sin at a quarter cycle on = cos
             amp *= 1.0 - layer.tremolo.depth * (0.5 - 0.5 * sine01(cycle - std::floor(cycle)));

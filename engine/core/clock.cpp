@@ -106,8 +106,8 @@ std::optional<Ticks> parseIsoLocal(std::string_view s) {
         }
     }
     if (p != s.size()) return std::nullopt;
-    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31 ||
-        dt.hour > 23 || dt.minute > 59 || dt.second > 60)
+    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31 || dt.hour > 23 ||
+        dt.minute > 59 || dt.second > 60)
         return std::nullopt;
     const Ticks t = ticksFromDateTime(dt);
     const LocalDateTime back = dateTimeFromTicks(t);
@@ -118,8 +118,8 @@ std::optional<Ticks> parseIsoLocal(std::string_view s) {
 std::string formatIsoLocal(Ticks ticks) {
     const LocalDateTime dt = dateTimeFromTicks(ticks);
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", dt.year, dt.month, dt.day,
-                  dt.hour, dt.minute, dt.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", dt.year, dt.month, dt.day, dt.hour,
+                  dt.minute, dt.second);
     return buf;
 }
 

@@ -22,8 +22,8 @@ void lineColumnOf(std::string_view text, size_t offset, size_t& line, size_t& co
     }
 }
 
-std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceName,
-                              JsonError* errorOut, const JsonLimits& limits) {
+std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceName, JsonError* errorOut,
+                              const JsonLimits& limits) {
     JsonError err;
     err.source = std::string(sourceName);
     auto fail = [&](size_t offset, std::string message) -> std::optional<Json> {

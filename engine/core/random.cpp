@@ -26,8 +26,7 @@ int Random::range(int minInclusive, int maxExclusive) {
 
 int Random::rangeInclusive(int minInclusive, int maxInclusive) {
     if (maxInclusive < minInclusive) return minInclusive;
-    const uint64_t span =
-        static_cast<uint64_t>(static_cast<int64_t>(maxInclusive) - minInclusive) + 1;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxInclusive) - minInclusive) + 1;
     return static_cast<int>(minInclusive + static_cast<int64_t>(below(span)));
 }
 

@@ -47,7 +47,8 @@ bool targetPoint(ScriptContext& ctx, InputSystem& in, const std::string& path, g
     // Something in front takes the touch, as it would for a player; say so.
     const PointerHit hit = in.pick(*p);
     if (hit.object != o)
-        log("input: a touch on " + path + " reaches " + (hit.object ? hit.object->path() : std::string("nothing")));
+        log("input: a touch on " + path + " reaches " +
+            (hit.object ? hit.object->path() : std::string("nothing")));
     out = *p;
     return true;
 }

@@ -123,7 +123,8 @@ void InputSystem::handleEvent(const SDL_Event& ev) {
             if (sensor_ && ev.sensor.which == SDL_SensorGetInstanceID(sensor_))
                 tilt_ = ev.sensor.data[0] / SDL_STANDARD_GRAVITY;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -132,10 +133,18 @@ void InputSystem::beginFrame() {
     actions.swap(queue_);
     for (const Queued& q : actions) {
         switch (q.action) {
-            case Action::Down: dispatcher_.down(q.screen); break;
-            case Action::Move: dispatcher_.move(q.screen); break;
-            case Action::Up: dispatcher_.up(q.screen); break;
-            case Action::Leave: dispatcher_.leave(); break;
+            case Action::Down:
+                dispatcher_.down(q.screen);
+                break;
+            case Action::Move:
+                dispatcher_.move(q.screen);
+                break;
+            case Action::Up:
+                dispatcher_.up(q.screen);
+                break;
+            case Action::Leave:
+                dispatcher_.leave();
+                break;
         }
     }
     dispatcher_.frame();

@@ -83,7 +83,8 @@ void PointerDispatcher::up(glm::vec2 screen) {
     if (scrolling_) {
         // The press was a scroll: the scroll view takes the release, the element gets no click.
         scrolling_ = false;
-        if (GameObject* view = scroller_.get()) forEachEnabledComponent(*view, [&](Component& c) { c.onPointerUp(e); });
+        if (GameObject* view = scroller_.get())
+            forEachEnabledComponent(*view, [&](Component& c) { c.onPointerUp(e); });
         scroller_.reset();
         return;
     }

@@ -69,15 +69,13 @@ bool ColliderShape2D::nearlyEquals(const ColliderShape2D& o, float eps) const {
                std::fabs(radius - o.radius) <= eps;
     if (points.size() != o.points.size()) return false;
     for (size_t i = 0; i < points.size(); ++i)
-        if (!glm::all(glm::lessThanEqual(glm::abs(points[i] - o.points[i]), glm::vec2(eps))))
-            return false;
+        if (!glm::all(glm::lessThanEqual(glm::abs(points[i] - o.points[i]), glm::vec2(eps)))) return false;
     return true;
 }
 
 std::vector<glm::vec2> convexHull2D(std::vector<glm::vec2> pts, float weld) {
-    std::sort(pts.begin(), pts.end(), [](glm::vec2 a, glm::vec2 b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+    std::sort(pts.begin(), pts.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<glm::vec2> unique;
     for (glm::vec2 p : pts) {
         bool dup = false;

@@ -49,8 +49,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 ColliderShape2D BoxCollider2D::localShape() const {
     ColliderShape2D s;
     const glm::vec2 h = size * 0.5f;
-    s.points = {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y),
-                offset + glm::vec2(h.x, h.y), offset + glm::vec2(-h.x, h.y)};
+    s.points = {offset + glm::vec2(-h.x, -h.y), offset + glm::vec2(h.x, -h.y), offset + glm::vec2(h.x, h.y),
+                offset + glm::vec2(-h.x, h.y)};
     return s;
 }
 

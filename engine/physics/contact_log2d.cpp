@@ -31,7 +31,8 @@ void ContactLog2D::onTriggerExit2D(GameObject& other) {
 void ContactLog2D::onCollisionEnter2D(const Collision2D& c) {
     ++collisionEnters;
     char speed[48];
-    std::snprintf(speed, sizeof speed, " at %.2f units/s", std::hypot(c.relativeVelocity.x, c.relativeVelocity.y));
+    std::snprintf(speed, sizeof speed, " at %.2f units/s",
+                  std::hypot(c.relativeVelocity.x, c.relativeVelocity.y));
     log("contact: " + gameObject()->name() + " hit " + c.other->name() + speed);
 }
 

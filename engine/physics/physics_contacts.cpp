@@ -37,7 +37,7 @@ void PhysicsSystem::Listener::BeginContact(b2Contact* contact) {
     const int n = contact->GetManifold()->pointCount;
     const b2Vec2 p = n > 0 ? wm.points[0] : fa->GetBody()->GetWorldCenter();
     glm::vec2 rel = velocityAt(fb, p) - velocityAt(fa, p);  // B relative to A
-    if (ra->id > rb->id) rel = -rel;                      // second of the key relative to first
+    if (ra->id > rb->id) rel = -rel;                        // second of the key relative to first
     system_.beginVelocity_[key(ra->id, rb->id)] = rel;
 }
 
@@ -127,7 +127,7 @@ void PhysicsSystem::addKinematicTriggerOverlaps(std::map<PairKey, ContactInfo>& 
             auto* other = reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
             if (!other || other == rec.get() || other->removed || other->body == rec->body) continue;
             const b2BodyType otherType = f->GetBody()->GetType();
-            if (otherType == b2_dynamicBody) continue;  // Box2D handles these
+            if (otherType == b2_dynamicBody) continue;                           // Box2D handles these
             if (otherType == b2_kinematicBody && other->id < rec->id) continue;  // once per pair
             if (!rec->fixture->IsSensor() && !f->IsSensor()) continue;
             if (!b2TestOverlap(rec->fixture->GetShape(), 0, f->GetShape(), 0, body->GetTransform(),

@@ -21,9 +21,12 @@ constexpr int kPositionIterations = 3;
 
 b2BodyType toB2(BodyType2D t) {
     switch (t) {
-        case BodyType2D::Dynamic: return b2_dynamicBody;
-        case BodyType2D::Kinematic: return b2_kinematicBody;
-        case BodyType2D::Static: return b2_staticBody;
+        case BodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case BodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -252,8 +255,8 @@ void PhysicsSystem::updateFixture(ColliderRecord& rec) {
     Collider2D* c = rec.collider.get();
     BodyRecord* b = rec.body;
     if (!c || !b) return;
-    const glm::mat4 relative =
-        glm::inverse(poseMatrix(b->lastPosition, b->lastAngle)) * c->gameObject()->transform().localToWorld();
+    const glm::mat4 relative = glm::inverse(poseMatrix(b->lastPosition, b->lastAngle)) *
+                               c->gameObject()->transform().localToWorld();
     ColliderShape2D shape = c->localShape().transformed(relative);
     const bool same = shape.nearlyEquals(rec.shape) && rec.builtTrigger == c->isTrigger &&
                       rec.builtBounciness == c->bounciness && rec.builtFriction == c->friction;
@@ -296,8 +299,9 @@ void PhysicsSystem::updateFixture(ColliderRecord& rec) {
         const bool noArea = shape.kind == ColliderShape2D::Kind::Circle || convexHull2D(shape.points).empty();
         if (noArea) {
             const ColliderShape2D own = c->localShape();
-            const bool ownArea = own.kind == ColliderShape2D::Kind::Circle ? own.radius > 1e-4f
-                                                                           : !convexHull2D(own.points).empty();
+            const bool ownArea = own.kind == ColliderShape2D::Kind::Circle
+                                     ? own.radius > 1e-4f
+                                     : !convexHull2D(own.points).empty();
             if (ownArea) return;
         }
         if (!rec.invalidLogged)
@@ -376,8 +380,8 @@ std::string PhysicsSystem::describe(const GameObject& o) const {
         const Collider2D* c = rec->collider.get();
         glm::vec2 lo, hi;
         c->worldShape().bounds(lo, hi);
-        std::snprintf(buf, sizeof buf, "%s[%.2f,%.2f..%.2f,%.2f]%s", c->typeName().c_str(), lo.x, lo.y,
-                      hi.x, hi.y, c->isTrigger ? " trigger" : "");
+        std::snprintf(buf, sizeof buf, "%s[%.2f,%.2f..%.2f,%.2f]%s", c->typeName().c_str(), lo.x, lo.y, hi.x,
+                      hi.y, c->isTrigger ? " trigger" : "");
         out += (out.empty() ? "" : " ") + std::string(buf);
     }
     for (auto& b : bodies_) {
@@ -392,6 +396,5 @@ std::string PhysicsSystem::describe(const GameObject& o) const {
 
 }  // namespace engine
 
-ENGINE_SYSTEM(200, "physics", [](engine::Engine& e) {
-    e.addSystem(std::make_unique<engine::PhysicsSystem>(e));
-})
+ENGINE_SYSTEM(200, "physics",
+              [](engine::Engine& e) { e.addSystem(std::make_unique<engine::PhysicsSystem>(e)); })

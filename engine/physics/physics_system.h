@@ -101,10 +101,10 @@ private:
         float lastAngle = 0.f;        // degrees
         int fixtures = 0;
         bool massDirty = true;
-        bool moving = false;          // a kinematic movePosition is in progress
+        bool moving = false;  // a kinematic movePosition is in progress
     };
     struct ContactInfo {
-        Ref<GameObject> a, b;      // the colliders' objects
+        Ref<GameObject> a, b;  // the colliders' objects
         Ref<GameObject> bodyA, bodyB;
         bool trigger = false;
         glm::vec2 point{0.f}, normal{0.f}, relativeVelocity{0.f};
@@ -115,6 +115,7 @@ private:
     public:
         explicit Listener(PhysicsSystem& s) : system_(s) {}
         void BeginContact(b2Contact* contact) override;
+
     private:
         PhysicsSystem& system_;
     };

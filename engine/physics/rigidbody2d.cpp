@@ -16,9 +16,12 @@ b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
 
 const char* bodyTypeName(BodyType2D t) {
     switch (t) {
-        case BodyType2D::Dynamic: return "Dynamic";
-        case BodyType2D::Kinematic: return "Kinematic";
-        case BodyType2D::Static: return "Static";
+        case BodyType2D::Dynamic:
+            return "Dynamic";
+        case BodyType2D::Kinematic:
+            return "Kinematic";
+        case BodyType2D::Static:
+            return "Static";
     }
     return "Dynamic";
 }

@@ -36,9 +36,9 @@ public:
     BodyType2D bodyType = BodyType2D::Dynamic;
     float gravityScale = 1.f;
     bool neverSleep = false;
-    float mass = 1.f;               // dynamic bodies only
-    bool autoCenterOfMass = true;   // false: use centerOfMass
-    glm::vec2 centerOfMass{0.f};    // local to the object
+    float mass = 1.f;              // dynamic bodies only
+    bool autoCenterOfMass = true;  // false: use centerOfMass
+    glm::vec2 centerOfMass{0.f};   // local to the object
     float linearDrag = 0.f;
     float angularDrag = 0.05f;
     bool freezeRotation = false;

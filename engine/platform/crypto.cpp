@@ -31,13 +31,13 @@ std::string takeOpensslError() {
 
 bool checkSizes(const char* what, const std::vector<uint8_t>& key, const std::vector<uint8_t>& iv) {
     if (key.size() != kAesKeySize) {
-        log(std::string("crypto: ") + what + ": key must be " + std::to_string(kAesKeySize) +
-            " bytes, got " + std::to_string(key.size()));
+        log(std::string("crypto: ") + what + ": key must be " + std::to_string(kAesKeySize) + " bytes, got " +
+            std::to_string(key.size()));
         return false;
     }
     if (iv.size() != kAesIvSize) {
-        log(std::string("crypto: ") + what + ": IV must be " + std::to_string(kAesIvSize) +
-            " bytes, got " + std::to_string(iv.size()));
+        log(std::string("crypto: ") + what + ": IV must be " + std::to_string(kAesIvSize) + " bytes, got " +
+            std::to_string(iv.size()));
         return false;
     }
     return true;
@@ -50,7 +50,8 @@ std::optional<std::vector<uint8_t>> runCipher(bool encrypt, const std::vector<ui
     const char* what = encrypt ? "aesCbcEncrypt" : "aesCbcDecrypt";
     if (!checkSizes(what, key, iv)) return std::nullopt;
     if (input.size() > size_t(INT_MAX) - kAesIvSize) {
-        log(std::string("crypto: ") + what + ": input of " + std::to_string(input.size()) + " bytes is too large");
+        log(std::string("crypto: ") + what + ": input of " + std::to_string(input.size()) +
+            " bytes is too large");
         return std::nullopt;
     }
     if (!encrypt && (input.empty() || input.size() % kAesIvSize != 0)) {
@@ -60,7 +61,8 @@ std::optional<std::vector<uint8_t>> runCipher(bool encrypt, const std::vector<ui
     }
 
     CtxPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
+                                  encrypt ? 1 : 0) != 1) {
         log(std::string("crypto: ") + what + ": cipher setup failed: " + takeOpensslError());
         return std::nullopt;
     }
@@ -75,7 +77,8 @@ std::optional<std::vector<uint8_t>> runCipher(bool encrypt, const std::vector<ui
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &finalWritten) != 1) {
         ERR_clear_error();
         OPENSSL_cleanse(out.data(), out.size());  // a failed decryption may leave plaintext behind
-        log(std::string("crypto: ") + what + (encrypt ? ": finishing failed" : ": bad padding (wrong key, IV or damaged data)"));
+        log(std::string("crypto: ") + what +
+            (encrypt ? ": finishing failed" : ": bad padding (wrong key, IV or damaged data)"));
         return std::nullopt;
     }
     out.resize(size_t(written) + size_t(finalWritten));
@@ -88,7 +91,8 @@ std::vector<uint8_t> randomBytes(size_t n) {
     std::vector<uint8_t> out(n);
     if (n == 0) return out;
     if (n > size_t(INT_MAX) || RAND_bytes(out.data(), int(n)) != 1) {
-        log("crypto: randomBytes: the random generator failed for " + std::to_string(n) + " bytes: " + takeOpensslError());
+        log("crypto: randomBytes: the random generator failed for " + std::to_string(n) +
+            " bytes: " + takeOpensslError());
         return {};
     }
     return out;

@@ -15,10 +15,14 @@ PlatformKind currentPlatform() { return platformFromName(SDL_GetPlatform()); }
 
 std::string_view platformKindName(PlatformKind kind) {
     switch (kind) {
-        case PlatformKind::Android: return "Android";
-        case PlatformKind::IPhone: return "IPhone";
-        case PlatformKind::MacOS: return "MacOS";
-        case PlatformKind::Other: break;
+        case PlatformKind::Android:
+            return "Android";
+        case PlatformKind::IPhone:
+            return "IPhone";
+        case PlatformKind::MacOS:
+            return "MacOS";
+        case PlatformKind::Other:
+            break;
     }
     return "Other";
 }

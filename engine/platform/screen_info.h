@@ -14,7 +14,7 @@ struct ScreenInfo {
     int width = 0;
     int height = 0;
     ScreenOrientation orientation = ScreenOrientation::Portrait;  // square counts as portrait
-    float aspect = 1.f;  // width / height
+    float aspect = 1.f;                                           // width / height
 };
 
 ScreenInfo screenInfoForSize(int width, int height);

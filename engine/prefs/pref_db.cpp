@@ -132,16 +132,21 @@ bool PrefDb::checkAndPrepare(bool setJournal, OpenError& error) {
 
     // The first statement reads the header, so garbage files fail here.
     if (setJournal) {
-        if (!queryText(db_, "PRAGMA journal_mode=WAL", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
-        if (!queryText(db_, "PRAGMA journal_mode", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+        if (!queryText(db_, "PRAGMA journal_mode=WAL", value, error.reason, code))
+            return fail(error.reason, isDamageCode(code));
+        if (!queryText(db_, "PRAGMA journal_mode", value, error.reason, code))
+            return fail(error.reason, isDamageCode(code));
         // A file system without the shared memory WAL needs refuses it; the
         // file itself is fine, so it must not be moved aside.
         if (value != "wal") return fail("journal mode is \"" + value + "\" instead of \"wal\"", false);
-        if (!queryText(db_, "PRAGMA synchronous=FULL", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
-        if (!queryText(db_, "PRAGMA synchronous", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+        if (!queryText(db_, "PRAGMA synchronous=FULL", value, error.reason, code))
+            return fail(error.reason, isDamageCode(code));
+        if (!queryText(db_, "PRAGMA synchronous", value, error.reason, code))
+            return fail(error.reason, isDamageCode(code));
         if (value != "2") return fail("synchronous is " + value + " instead of 2 (FULL)", false);
     }
-    if (!queryText(db_, "PRAGMA integrity_check(1)", value, error.reason, code)) return fail(error.reason, isDamageCode(code));
+    if (!queryText(db_, "PRAGMA integrity_check(1)", value, error.reason, code))
+        return fail(error.reason, isDamageCode(code));
     if (value != "ok") return fail("integrity check failed: " + value, true);
 
     std::string reason;
@@ -154,8 +159,8 @@ bool PrefDb::checkAndPrepare(bool setJournal, OpenError& error) {
         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
         " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
     if (sqlite3_prepare_v3(db_, upsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) !=
-            SQLITE_OK)
+        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
+                           nullptr) != SQLITE_OK)
         return fail("the prefs table has an unexpected shape: " + errorText(), true);
     return true;
 }
@@ -206,7 +211,9 @@ bool PrefDb::loadAll(std::map<std::string, PrefValue>& out, std::string& reason)
                     continue;
                 }
                 const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-                out.insert_or_assign(std::move(key), PrefValue(std::string(text ? text : "", size_t(sqlite3_column_bytes(stmt, 2)))));
+                out.insert_or_assign(
+                    std::move(key),
+                    PrefValue(std::string(text ? text : "", size_t(sqlite3_column_bytes(stmt, 2)))));
                 break;
             }
         }
@@ -271,7 +278,9 @@ bool PrefDb::copyTo(const std::string& target, std::string& reason) {
     }
     // A copy is a plain file on its own: no WAL beside it.
     if (code == SQLITE_OK) code = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) reason = std::string("copying to ") + temp + ": " + (dest ? sqlite3_errmsg(dest) : sqlite3_errstr(code));
+    if (code != SQLITE_OK)
+        reason = std::string("copying to ") + temp + ": " +
+                 (dest ? sqlite3_errmsg(dest) : sqlite3_errstr(code));
     sqlite3_close_v2(dest);
     if (code != SQLITE_OK) {
         removeSqliteFiles(temp);
@@ -287,7 +296,8 @@ bool PrefDb::copyTo(const std::string& target, std::string& reason) {
     return true;
 }
 
-bool PrefDb::writeFile(const std::string& target, const std::map<std::string, PrefValue>& values, std::string& reason) {
+bool PrefDb::writeFile(const std::string& target, const std::map<std::string, PrefValue>& values,
+                       std::string& reason) {
     const std::string temp = target + ".part";
     removeSqliteFiles(temp);
     bool ok = false;

@@ -67,8 +67,8 @@ public:
 
 private:
     PrefDb(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-    static std::unique_ptr<PrefDb> openWith(const std::string& path, int flags, bool setJournal, int lockWaitMs,
-                                            OpenError& error);
+    static std::unique_ptr<PrefDb> openWith(const std::string& path, int flags, bool setJournal,
+                                            int lockWaitMs, OpenError& error);
     bool checkAndPrepare(bool setJournal, OpenError& error);
     bool exec(const char* sql, std::string& reason);
     std::string errorText() const;

@@ -14,7 +14,9 @@ namespace {
 
 std::string quoted(const std::string& key) { return printablePrefValue(PrefValue(key)); }
 
-PrefWriterOptions writerOptions(const PrefStoreOptions& o) { return {o.firstRetry, o.maxRetry, o.failCommit}; }
+PrefWriterOptions writerOptions(const PrefStoreOptions& o) {
+    return {o.firstRetry, o.maxRetry, o.failCommit};
+}
 
 // Makes sure the folder of `path` exists, so a first start creates the file.
 void createParentFolder(const std::string& path) {
@@ -52,7 +54,8 @@ std::unique_ptr<PrefDb> openAndLoad(const std::string& path, std::map<std::strin
 
 }  // namespace
 
-PrefStore::PrefStore(std::string path, PrefStoreOptions options) : path_(std::move(path)), options_(std::move(options)) {}
+PrefStore::PrefStore(std::string path, PrefStoreOptions options)
+    : path_(std::move(path)), options_(std::move(options)) {}
 
 PrefStore::~PrefStore() {
     flush();
@@ -78,8 +81,8 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         std::string moveError;
         std::string aside = moveAsideBroken(path, store->stamp(), moveError);
         if (aside.empty()) {
-            log("prefs: " + path + " cannot be used (" + error.reason + ") and cannot be moved aside (" + moveError +
-                "); keeping preferences in memory only");
+            log("prefs: " + path + " cannot be used (" + error.reason + ") and cannot be moved aside (" +
+                moveError + "); keeping preferences in memory only");
             error.reason.clear();  // said already
         } else {
             log("prefs: " + path + " cannot be used (" + error.reason + "); moved it to " + aside +
@@ -88,14 +91,16 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         }
     }
     if (!db) {
-        if (!error.reason.empty()) log("prefs: cannot open " + path + " (" + error.reason + "); keeping preferences in memory only");
+        if (!error.reason.empty())
+            log("prefs: cannot open " + path + " (" + error.reason + "); keeping preferences in memory only");
         store->path_.clear();
         return store;
     }
     try {
         store->writer_ = std::make_unique<PrefWriter>(std::move(db), writerOptions(store->options_));
     } catch (const std::exception& e) {  // the writer thread could not be started
-        log("prefs: cannot start the writer for " + path + " (" + e.what() + "); keeping preferences in memory only");
+        log("prefs: cannot start the writer for " + path + " (" + e.what() +
+            "); keeping preferences in memory only");
         store->path_.clear();
     }
     return store;
@@ -108,8 +113,8 @@ const PrefValue* PrefStore::find(const std::string& key, PrefKind kind) const {
     if (it == values_.end()) return nullptr;
     if (engine::kindOf(it->second) != kind) {
         if (kindWarned_.insert(key).second)
-            log("prefs: key " + quoted(key) + " holds " + prefKindName(engine::kindOf(it->second)) + ", read as " +
-                prefKindName(kind) + "; returning the default");
+            log("prefs: key " + quoted(key) + " holds " + prefKindName(engine::kindOf(it->second)) +
+                ", read as " + prefKindName(kind) + "; returning the default");
         return nullptr;
     }
     return &it->second;
@@ -134,8 +139,8 @@ void PrefStore::store(const std::string& key, PrefValue value) {
     auto [it, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         if (it->second.index() != value.index() && kindWarned_.insert(key).second)
-            log("prefs: key " + quoted(key) + " changes from " + prefKindName(engine::kindOf(it->second)) + " to " +
-                prefKindName(engine::kindOf(value)));
+            log("prefs: key " + quoted(key) + " changes from " + prefKindName(engine::kindOf(it->second)) +
+                " to " + prefKindName(engine::kindOf(value)));
         it->second = value;
     }
     frame_.changes.insert_or_assign(key, std::move(value));

@@ -106,7 +106,7 @@ private:
 
     std::string path_;
     PrefStoreOptions options_;
-    std::map<std::string, PrefValue> values_;  // the truth, as the game sees it
+    std::map<std::string, PrefValue> values_;   // the truth, as the game sees it
     PrefBatch frame_;                           // this frame's changes
     uint64_t frameCount_ = 0;                   // frames handed to the writer
     std::unique_ptr<PrefWriter> writer_;        // null: in memory only

@@ -80,7 +80,9 @@ void PrefWriter::run() {
 
         lock.lock();
         if (ok) {
-            if (failures > 0) log("prefs: " + db_->path() + ": writing works again after " + std::to_string(failures) + " failed attempts");
+            if (failures > 0)
+                log("prefs: " + db_->path() + ": writing works again after " + std::to_string(failures) +
+                    " failed attempts");
             committed_ = written;
             failures = 0;
             pause = options_.firstRetry;
@@ -99,7 +101,9 @@ void PrefWriter::run() {
         }
         done_.notify_all();
         if (last) {
-            if (!ok) log("prefs: " + db_->path() + ": closing with frames up to " + std::to_string(work.lastFrame) + " unwritten");
+            if (!ok)
+                log("prefs: " + db_->path() + ": closing with frames up to " +
+                    std::to_string(work.lastFrame) + " unwritten");
             return;
         }
     }

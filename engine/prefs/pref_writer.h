@@ -55,8 +55,8 @@ private:
     std::condition_variable done_;  // to waiters: an attempt finished
     PrefBatch queued_;              // frames not yet taken by the writer
     uint64_t committed_ = 0;
-    uint64_t flushRequests_ = 0;    // raised by each waitCommitted call
-    uint64_t failedRequest_ = 0;    // newest flush request an attempt failed for
+    uint64_t flushRequests_ = 0;  // raised by each waitCommitted call
+    uint64_t failedRequest_ = 0;  // newest flush request an attempt failed for
     bool stopping_ = false;
 
     std::thread thread_;  // last, so it starts after everything above exists

@@ -66,7 +66,9 @@ glm::vec2 Camera::worldToScreen(const glm::vec3& world) const {
     return view().worldToScreen({world.x, world.y}) / pixelRatio;
 }
 
-glm::vec2 Camera::worldToViewport(const glm::vec3& world) const { return view().worldToViewport({world.x, world.y}); }
+glm::vec2 Camera::worldToViewport(const glm::vec3& world) const {
+    return view().worldToViewport({world.x, world.y});
+}
 
 Camera* Camera::main(World& world) {
     Camera* best = nullptr;

@@ -32,9 +32,9 @@ struct CameraView {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 10.8f;   // half-height in world units
+    float orthographicSize = 10.8f;  // half-height in world units
     glm::vec4 backgroundColor{0.11f, 0.09f, 0.14f, 1.f};
-    int depth = 0;                    // the camera with the lowest depth is the main one
+    int depth = 0;  // the camera with the lowest depth is the main one
 
     static void describe(TypeBuilder<Camera>& t) {
         t.field("orthographicSize", &Camera::orthographicSize)

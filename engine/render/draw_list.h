@@ -16,10 +16,10 @@ namespace engine {
 class GameObject;
 
 struct DrawKey {
-    int pass = 0;      // 0 world, 1.. interface canvases (by their sort order)
-    int layer = 0;     // sorting layer index
-    int order = 0;     // order in layer
-    float depth = 0;   // world z (farther first)
+    int pass = 0;     // 0 world, 1.. interface canvases (by their sort order)
+    int layer = 0;    // sorting layer index
+    int order = 0;    // order in layer
+    float depth = 0;  // world z (farther first)
 };
 
 struct DrawItem {

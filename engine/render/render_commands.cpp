@@ -32,21 +32,25 @@ ENGINE_SCRIPT_COMMAND("screenshot", "screenshot FILE.png", [](ScriptContext& ctx
     ctx.out << "screenshot " << path << "\n";
 })
 
-ENGINE_SCRIPT_COMMAND("expect-visible", "expect-visible PATH true|false", [](ScriptContext& ctx, const ScriptLine& l) {
-    if (l.args.size() < 2 || (l.args[1] != "true" && l.args[1] != "false"))
-        return ctx.fail("usage: expect-visible PATH true|false");
-    RenderSystem* rs = renderSystem(ctx);
-    if (!rs) return;
-    GameObject* o = findObject(ctx, l.args[0]);
-    const bool want = l.args[1] == "true";
-    if (!o) {
-        if (!want) return;  // an absent object is not visible
-        return ctx.fail("no object \"" + l.args[0] + "\"");
-    }
-    rs->drawFrame(false);  // what is on screen now
-    const bool drawn = rs->isDrawn(*o);
-    if (drawn != want)
-        ctx.fail(l.args[0] + " is " + (drawn ? "visible" : o->activeInHierarchy() ? "active but not drawn" : "inactive"));
-})
+ENGINE_SCRIPT_COMMAND("expect-visible", "expect-visible PATH true|false",
+                      [](ScriptContext& ctx, const ScriptLine& l) {
+                          if (l.args.size() < 2 || (l.args[1] != "true" && l.args[1] != "false"))
+                              return ctx.fail("usage: expect-visible PATH true|false");
+                          RenderSystem* rs = renderSystem(ctx);
+                          if (!rs) return;
+                          GameObject* o = findObject(ctx, l.args[0]);
+                          const bool want = l.args[1] == "true";
+                          if (!o) {
+                              if (!want) return;  // an absent object is not visible
+                              return ctx.fail("no object \"" + l.args[0] + "\"");
+                          }
+                          rs->drawFrame(false);  // what is on screen now
+                          const bool drawn = rs->isDrawn(*o);
+                          if (drawn != want)
+                              ctx.fail(l.args[0] + " is " +
+                                       (drawn                    ? "visible"
+                                        : o->activeInHierarchy() ? "active but not drawn"
+                                                                 : "inactive"));
+                      })
 
 }  // namespace engine

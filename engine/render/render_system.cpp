@@ -38,8 +38,9 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
     if (!cfg.lang.empty()) language_ = cfg.lang;
     if (!renderer_) {
         if (!cfg.headless && SDL_WasInit(SDL_INIT_VIDEO)) {
-            window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
-                                       cfg.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       cfg.width, cfg.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (!window_) log(std::string("render: cannot open a window: ") + SDL_GetError());
             else renderer_ = SdlRenderer::forWindow(window_, true);
         }
@@ -50,8 +51,10 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
     fonts_ = std::make_unique<FontCatalog>();
     fonts_->load(engine.data());
     text_ = std::make_unique<TextCache>(*renderer_, *fonts_);
-    sprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(), RasterCache(RasterCache::defaultDir()));
-    worldSprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(), RasterCache(RasterCache::defaultDir()));
+    sprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(),
+                                             RasterCache(RasterCache::defaultDir()));
+    worldSprites_ = std::make_unique<SpriteStore>(*renderer_, engine.data(),
+                                                  RasterCache(RasterCache::defaultDir()));
     connectInput(*this);
     engine.scenes().addLoadedListener([this](const std::string&) { onSceneLoaded(); });
     engine.addObjectAnnotator([this](const GameObject& o) -> std::string {
@@ -92,7 +95,8 @@ int RenderSystem::sortingLayerIndex(const std::string& name) {
     if (name.empty()) return 1;
     for (size_t i = 0; i < layers_.size(); ++i)
         if (layers_[i] == name) return static_cast<int>(i);
-    if (warnedLayers_.insert(name).second) log("render: unknown sorting layer \"" + name + "\", using Default");
+    if (warnedLayers_.insert(name).second)
+        log("render: unknown sorting layer \"" + name + "\", using Default");
     return 1;
 }
 
@@ -124,7 +128,8 @@ void RenderSystem::onSceneLoaded() {
     std::vector<std::string> uiNames, worldNames;
     engine_.world().forEachObject([&](GameObject& o) {
         for (auto& c : o.components())
-            if (auto* u = dynamic_cast<SpriteUser*>(c.get())) u->listSprites(u->inWorld() ? worldNames : uiNames);
+            if (auto* u = dynamic_cast<SpriteUser*>(c.get()))
+                u->listSprites(u->inWorld() ? worldNames : uiNames);
     });
     updateArtScales();
     auto counts = [this] {
@@ -139,9 +144,9 @@ void RenderSystem::onSceneLoaded() {
     const auto after = counts();
     const int rasterized = after.first - before.first, cached = after.second - before.second;
     if (rasterized + cached > 0)
-        log("render: " + std::to_string(rasterized + cached) + " sprites ready (" + std::to_string(rasterized) +
-            " rasterized, " + std::to_string(cached) + " from the cache) in " + std::to_string(SDL_GetTicks64() - t0) +
-            " ms");
+        log("render: " + std::to_string(rasterized + cached) + " sprites ready (" +
+            std::to_string(rasterized) + " rasterized, " + std::to_string(cached) + " from the cache) in " +
+            std::to_string(SDL_GetTicks64() - t0) + " ms");
     forceRedraw_ = true;
 }
 
@@ -163,7 +168,8 @@ void RenderSystem::applyOrientation() {
 float RenderSystem::uiArtScale() const {
     // Interface art is drawn at the canvas scale.
     const glm::vec2 out(outputSize());
-    return std::min(4.f, canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
+    return std::min(4.f,
+                    canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
 }
 
 float RenderSystem::worldArtScale() const {
@@ -235,8 +241,8 @@ void RenderSystem::drawFrame(bool force) {
         if (screenshotRequested_) {
             screenshotRequested_ = false;
             Bitmap shot;
-            const std::string path =
-                engine_.config().outDir + "/screenshot-" + std::to_string(++screenshotCounter_) + ".png";
+            const std::string path = engine_.config().outDir + "/screenshot-" +
+                                     std::to_string(++screenshotCounter_) + ".png";
             std::string err;
             if (renderer_->readPixels(shot) && savePng(shot, path, &err)) log("render: screenshot " + path);
             else log("render: screenshot failed: " + err);

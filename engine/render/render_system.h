@@ -18,8 +18,8 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,9 +43,9 @@ class WritableTexture;
 // A touch target recorded while the interface was drawn.
 struct UiHitTarget {
     GameObject* object = nullptr;
-    std::weak_ptr<char> alive;           // the object's token: hit tests skip destroyed objects
-    glm::vec2 corners[4];                // output pixels
-    std::optional<ClipRect> clip;        // enclosing masks
+    std::weak_ptr<char> alive;     // the object's token: hit tests skip destroyed objects
+    glm::vec2 corners[4];          // output pixels
+    std::optional<ClipRect> clip;  // enclosing masks
 };
 
 class RenderSystem : public System {

@@ -44,8 +44,8 @@ public:
     virtual void clear(const glm::vec4& color) = 0;
     virtual void setClip(const std::optional<ClipRect>& clip) = 0;
     // Indices point into `vertices`.
-    virtual void drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
-                               const int* indices, int indexCount) = 0;
+    virtual void drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) = 0;
     virtual void present() = 0;
     // The current frame's pixels (screenshots); false when not possible.
     virtual bool readPixels(Bitmap& out) = 0;

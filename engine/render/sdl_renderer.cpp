@@ -160,7 +160,8 @@ bool SdlRenderer::readPixels(Bitmap& out) {
     if (size.x <= 0 || size.y <= 0) return false;
     out = Bitmap(size.x, size.y);
     SDL_RenderFlush(renderer_);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), size.x * 4) == 0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), size.x * 4) ==
+           0;
 }
 
 }  // namespace engine

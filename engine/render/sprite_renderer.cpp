@@ -10,7 +10,8 @@ namespace engine {
 
 ENGINE_COMPONENT(SpriteRenderer, "SpriteRenderer")
 
-void spriteLocalCorners(const glm::vec2& size, const glm::vec2& pivot, bool flipX, bool flipY, glm::vec2 out[4]) {
+void spriteLocalCorners(const glm::vec2& size, const glm::vec2& pivot, bool flipX, bool flipY,
+                        glm::vec2 out[4]) {
     float x0 = -pivot.x * size.x, x1 = (1.f - pivot.x) * size.x;
     float y0 = -pivot.y * size.y, y1 = (1.f - pivot.y) * size.y;
     // Mirroring about the pivot: the texture's left edge goes to the right.
@@ -71,8 +72,9 @@ void SpriteRenderer::drawWorld(WorldDrawContext& ctx) {
             const glm::vec2 h = glm::vec2(img.size) * 0.5f;
             const glm::u8vec4 ink{40, 0, 40, 255};
             ctx.list.begin(key, img.fill, -1, gameObject());
-            ctx.list.addQuad({c + glm::vec2(-h.x, -h.y), ink, {0, 0}}, {c + glm::vec2(h.x, -h.y), ink, {1, 0}},
-                             {c + glm::vec2(h.x, h.y), ink, {1, 1}}, {c + glm::vec2(-h.x, h.y), ink, {0, 1}});
+            ctx.list.addQuad({c + glm::vec2(-h.x, -h.y), ink, {0, 0}},
+                             {c + glm::vec2(h.x, -h.y), ink, {1, 0}}, {c + glm::vec2(h.x, h.y), ink, {1, 1}},
+                             {c + glm::vec2(-h.x, h.y), ink, {0, 1}});
             ctx.list.end();
         }
     }

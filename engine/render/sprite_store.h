@@ -23,10 +23,10 @@ class DataFolder;
 struct Sprite {
     std::string name;
     TextureId texture = 0;
-    glm::vec2 size{64.f};       // reference pixels
+    glm::vec2 size{64.f};  // reference pixels
     glm::vec2 pivot{0.5f};
     float pixelsPerUnit = 100.f;
-    glm::vec4 border{0.f};      // left, top, right, bottom (reference pixels)
+    glm::vec4 border{0.f};  // left, top, right, bottom (reference pixels)
     bool placeholder = false;
     bool sliced() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 };

@@ -29,15 +29,12 @@ const std::string& Component::typeName() const {
 void Component::invoke(std::string name, double delay, std::function<void()> fn) {
     world().scheduler().invoke(this, std::move(name), delay, std::move(fn));
 }
-void Component::invokeRepeating(std::string name, double delay, double interval,
-                                std::function<void()> fn) {
+void Component::invokeRepeating(std::string name, double delay, double interval, std::function<void()> fn) {
     world().scheduler().invokeRepeating(this, std::move(name), delay, interval, std::move(fn));
 }
 void Component::cancelInvoke(std::string_view name) { world().scheduler().cancelInvoke(this, name); }
 void Component::cancelInvoke() { world().scheduler().cancelAllInvokes(this); }
-bool Component::isInvoking(std::string_view name) const {
-    return world().scheduler().isInvoking(this, name);
-}
+bool Component::isInvoking(std::string_view name) const { return world().scheduler().isInvoking(this, name); }
 RoutineId Component::startRoutine(Routine routine) {
     // A routine cannot start on an inactive object (it would stop at once).
     if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return 0;

@@ -23,10 +23,8 @@ struct FieldCodec;
 namespace detail {
 void fieldError(LoadContext& ctx, const std::string& message);
 bool readHexColor(const std::string& s, glm::vec4& out);
-void deferObjectRef(LoadContext& ctx, std::string path,
-                    std::function<void(GameObject*)> assign);
-void deferComponentRef(LoadContext& ctx, std::string path,
-                       std::function<bool(Component*)> assign,
+void deferObjectRef(LoadContext& ctx, std::string path, std::function<void(GameObject*)> assign);
+void deferComponentRef(LoadContext& ctx, std::string path, std::function<bool(Component*)> assign,
                        std::function<Component*(GameObject*)> pickDefault);
 Json refPath(const GameObject* o);
 Json refPath(const Component* c);
@@ -36,7 +34,7 @@ void deferCopy(CopyContext& ctx, std::function<void()> fn);
 }  // namespace detail
 
 template <class T>
-    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+requires std::is_arithmetic_v<T> || std::is_enum_v<T>
 struct FieldCodec<T> {
     static void read(const Json& j, T& out, LoadContext& ctx) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -137,7 +135,7 @@ struct FieldCodec<Ref<GameObject>> {
 // A reference to a component: "Path/To/Object" (its first component of the
 // field's type) or "Path/To/Object#TypeName".
 template <class C>
-    requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct FieldCodec<Ref<C>> {
     static void read(const Json& j, Ref<C>& out, LoadContext& ctx) {
         if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
@@ -157,9 +155,8 @@ struct FieldCodec<Ref<C>> {
     static Json write(const Ref<C>& v) { return detail::refPath(v.get()); }
     static void copy(const Ref<C>& src, Ref<C>& dst, CopyContext& ctx) {
         C* target = src.get();
-        detail::deferCopy(ctx, [&dst, target, &ctx] {
-            dst.reset(dynamic_cast<C*>(detail::mapComponent(ctx, target)));
-        });
+        detail::deferCopy(
+            ctx, [&dst, target, &ctx] { dst.reset(dynamic_cast<C*>(detail::mapComponent(ctx, target))); });
     }
 };
 

@@ -31,8 +31,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     auto self = world_.detach(this);
     world_.insert(std::move(self), newParent);
     if (keepWorldPosition) {
-        const glm::mat4 parentInv =
-            newParent ? newParent->transform().worldToLocal() : glm::mat4(1.f);
+        const glm::mat4 parentInv = newParent ? newParent->transform().worldToLocal() : glm::mat4(1.f);
         transform_.setLocalPosition(glm::vec3((parentInv * world)[3]));
     }
     world_.refreshSubtree(this);

@@ -142,7 +142,8 @@ GameObject* cloneTree(const GameObject& original, GameObject* parent, CopyContex
         if (c->isDestroyed()) continue;
         const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(*c)));
         if (!type) {
-            log("instantiate: \"" + original.path() + "\" has a component of an unregistered type; not copied");
+            log("instantiate: \"" + original.path() +
+                "\" has a component of an unregistered type; not copied");
             continue;
         }
         std::unique_ptr<Component> fresh = type->create();

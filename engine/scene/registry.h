@@ -32,8 +32,8 @@ class GameObject;
 
 // State shared while one file is being turned into objects.
 struct LoadContext {
-    std::string source;      // file name, for errors
-    std::string objectPath;  // object being read, for errors
+    std::string source;              // file name, for errors
+    std::string objectPath;          // object being read, for errors
     GameObject* fileRoot = nullptr;  // template root (null for scenes: paths start at a root)
     class World* world = nullptr;
     int errors = 0;
@@ -120,8 +120,7 @@ public:
             return FieldCodec<M>::write(static_cast<const T&>(c).*member);
         };
         f.copy = [member](const Component& src, Component& dst, CopyContext& ctx) {
-            FieldCodec<M>::copy(static_cast<const T&>(src).*member, static_cast<T&>(dst).*member,
-                                ctx);
+            FieldCodec<M>::copy(static_cast<const T&>(src).*member, static_cast<T&>(dst).*member, ctx);
         };
         type_.fields.push_back(std::move(f));
         return *this;
@@ -147,8 +146,8 @@ bool registerComponentType(const char* name) {
 
 #define ENGINE_COMPONENT_CAT2(a, b) a##b
 #define ENGINE_COMPONENT_CAT(a, b) ENGINE_COMPONENT_CAT2(a, b)
-#define ENGINE_COMPONENT(Type, Name)                                                  \
-    namespace {                                                                       \
-    [[maybe_unused]] const bool ENGINE_COMPONENT_CAT(kRegistered_, __LINE__) =        \
-        ::engine::registerComponentType<Type>(Name);                                  \
+#define ENGINE_COMPONENT(Type, Name)                                           \
+    namespace {                                                                \
+    [[maybe_unused]] const bool ENGINE_COMPONENT_CAT(kRegistered_, __LINE__) = \
+        ::engine::registerComponentType<Type>(Name);                           \
     }

@@ -17,9 +17,8 @@ bool readVec3(const Json& j, glm::vec3& out) {
     return true;
 }
 
-const char* const kObjectKeys[] = {"name",    "tag",      "active",     "position",
-                                   "rotation", "scale",   "persistent", "template",
-                                   "components", "children"};
+const char* const kObjectKeys[] = {"name",  "tag",        "active",   "position",   "rotation",
+                                   "scale", "persistent", "template", "components", "children"};
 
 }  // namespace
 
@@ -66,8 +65,8 @@ GameObject* SceneBuilder::instantiateTemplate(std::string_view name, GameObject*
     return o;
 }
 
-GameObject* SceneBuilder::buildTemplateInto(std::string_view name, GameObject* parent,
-                                            LoadContext& outer, int depth) {
+GameObject* SceneBuilder::buildTemplateInto(std::string_view name, GameObject* parent, LoadContext& outer,
+                                            int depth) {
     if (depth > kMaxTemplateDepth) {
         outer.error("templates nest deeper than " + std::to_string(kMaxTemplateDepth) +
                     " (a template that includes itself?)");
@@ -93,17 +92,15 @@ GameObject* SceneBuilder::buildTemplateInto(std::string_view name, GameObject* p
     return root;
 }
 
-GameObject* SceneBuilder::buildObject(const Json& obj, GameObject* parent, LoadContext& ctx,
-                                      int depth) {
+GameObject* SceneBuilder::buildObject(const Json& obj, GameObject* parent, LoadContext& ctx, int depth) {
     const std::string parentPath = parent ? parent->path() + "/" : "";
     if (!obj.is_object()) {
         ctx.objectPath = parentPath + "?";
         ctx.error("an object entry must be a JSON object");
         return nullptr;
     }
-    std::string name = obj.contains("name") && obj["name"].is_string()
-                           ? obj["name"].get<std::string>()
-                           : std::string();
+    std::string name = obj.contains("name") && obj["name"].is_string() ? obj["name"].get<std::string>()
+                                                                       : std::string();
     ctx.objectPath = parentPath + (name.empty() ? "?" : name);
     if (name.empty()) ctx.error("object without a \"name\"");
 
@@ -159,8 +156,7 @@ void SceneBuilder::applyObjectFields(const Json& obj, GameObject& o, LoadContext
     v = o.transform().localEulerAngles();
     if (obj.contains("rotation")) {
         if (obj["rotation"].is_number()) v.z = obj["rotation"].get<float>();
-        if (obj["rotation"].is_number() || readVec3(obj["rotation"], v))
-            o.transform().setLocalEulerAngles(v);
+        if (obj["rotation"].is_number() || readVec3(obj["rotation"], v)) o.transform().setLocalEulerAngles(v);
         else ctx.error("\"rotation\" must be degrees about z or [x, y, z]");
     }
     v = o.transform().localScale();
@@ -169,8 +165,7 @@ void SceneBuilder::applyObjectFields(const Json& obj, GameObject& o, LoadContext
         if (obj["scale"].is_number() || readVec3(obj["scale"], v)) o.transform().setLocalScale(v);
         else ctx.error("\"scale\" must be a number or [x, y, z]");
     }
-    if (obj.contains("persistent") && o.parent())
-        ctx.error("\"persistent\" is only allowed on root objects");
+    if (obj.contains("persistent") && o.parent()) ctx.error("\"persistent\" is only allowed on root objects");
 }
 
 void SceneBuilder::buildComponent(const Json& comp, GameObject& o, LoadContext& ctx) {

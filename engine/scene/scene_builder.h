@@ -29,8 +29,7 @@ class SceneBuilder {
 public:
     using TemplateSource = std::function<std::optional<Json>(std::string_view name)>;
 
-    SceneBuilder(World& world, TemplateSource templates)
-        : world_(world), templates_(std::move(templates)) {}
+    SceneBuilder(World& world, TemplateSource templates) : world_(world), templates_(std::move(templates)) {}
 
     struct Result {
         std::vector<GameObject*> roots;
@@ -48,8 +47,7 @@ private:
     GameObject* buildObject(const Json& obj, GameObject* parent, LoadContext& ctx, int depth);
     void applyObjectFields(const Json& obj, GameObject& o, LoadContext& ctx);
     void buildComponent(const Json& comp, GameObject& o, LoadContext& ctx);
-    GameObject* buildTemplateInto(std::string_view name, GameObject* parent, LoadContext& outer,
-                                  int depth);
+    GameObject* buildTemplateInto(std::string_view name, GameObject* parent, LoadContext& outer, int depth);
 
     World& world_;
     TemplateSource templates_;

@@ -228,8 +228,7 @@ void World::destroyComponentNow(Component* c) {
     c->destroyed_ = true;
     scheduler_.stopAll(c);
     std::replace(all_.begin(), all_.end(), c, static_cast<Component*>(nullptr));
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c),
-                        pendingStart_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
     --liveComponents_;
 }
 
@@ -251,8 +250,7 @@ void World::endFrame() {
             GameObject* o = c->owner_;
             destroyComponentNow(c);
             auto& list = o->components_;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [c](const auto& p) { return p.get() == c; }),
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }
         std::vector<GameObject*> objs;

@@ -77,10 +77,10 @@ public:
     // Frame phases, called by the engine's main loop.
     void beginFrame(double deltaTime);
     void runFixedUpdate();
-    void runUpdate();      // pending start() calls, then update()
-    void runScheduler();   // timers and routines
+    void runUpdate();     // pending start() calls, then update()
+    void runScheduler();  // timers and routines
     void runLateUpdate();
-    void endFrame();       // deferred destruction
+    void endFrame();  // deferred destruction
     // Destroys every root that does not survive scene changes, now.
     void unloadSceneObjects();
     // Destroys everything now (shutdown).
@@ -107,7 +107,7 @@ private:
     Scheduler scheduler_{time_};
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<const GameObject*> persistent_;
-    std::vector<Component*> all_;        // creation order; null once destroyed
+    std::vector<Component*> all_;  // creation order; null once destroyed
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;

@@ -34,10 +34,14 @@ FontCatalog::~FontCatalog() {
 void FontCatalog::load(const DataFolder& data) {
     data_ = &data;
     // Built-in defaults, used when Fonts/fonts.json is absent or incomplete.
-    fonts_ = {{"Roman", "Comfortaa-Bold.ttf"},      {"Cirilic6", "Comfortaa-Regular.ttf"},
-              {"Arial", "DejaVuSans.ttf"},          {"Comfortaa", "Comfortaa-Regular.ttf"},
-              {"Comfortaa-Bold", "Comfortaa-Bold.ttf"}, {"DejaVuSans", "DejaVuSans.ttf"},
-              {"DejaVuSans-Bold", "DejaVuSans-Bold.ttf"}, {"CJK", "DroidSansFallbackFull.ttf"}};
+    fonts_ = {{"Roman", "Comfortaa-Bold.ttf"},
+              {"Cirilic6", "Comfortaa-Regular.ttf"},
+              {"Arial", "DejaVuSans.ttf"},
+              {"Comfortaa", "Comfortaa-Regular.ttf"},
+              {"Comfortaa-Bold", "Comfortaa-Bold.ttf"},
+              {"DejaVuSans", "DejaVuSans.ttf"},
+              {"DejaVuSans-Bold", "DejaVuSans-Bold.ttf"},
+              {"CJK", "DroidSansFallbackFull.ttf"}};
     chains_ = {{"default", {"DejaVuSans.ttf", "DroidSansFallbackFull.ttf", "DroidSansFallback.ttf"}},
                {"ja", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}},
                {"ko", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}},
@@ -58,7 +62,8 @@ void FontCatalog::load(const DataFolder& data) {
                     if (f.is_string()) files.push_back(f.get<std::string>());
             chains_[lang] = files;
         }
-    if (auto it = doc->find("default"); it != doc->end() && it->is_string()) defaultFont_ = it->get<std::string>();
+    if (auto it = doc->find("default"); it != doc->end() && it->is_string())
+        defaultFont_ = it->get<std::string>();
 }
 
 std::string FontCatalog::resolveFile(std::string_view fontName) {

@@ -56,7 +56,7 @@ private:
     const DataFolder* data_ = nullptr;
     bool ttfReady_ = false;
     std::string defaultFont_ = "Roman";
-    std::map<std::string, std::string, std::less<>> fonts_;                 // asset name -> file
+    std::map<std::string, std::string, std::less<>> fonts_;                // asset name -> file
     std::map<std::string, std::vector<std::string>, std::less<>> chains_;  // lang -> files
     std::map<std::string, std::unique_ptr<FontFile>, std::less<>> files_;
     std::set<std::string, std::less<>> warned_;

@@ -20,14 +20,14 @@ bool canStartLine(char32_t c) { return kNoStart.find(c) == std::u32string_view::
 bool canEndLine(char32_t c) { return kNoEnd.find(c) == std::u32string_view::npos; }
 
 bool isIdeographic(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x2FFF) ||   // CJK radicals
-           (c >= 0x3000 && c <= 0x30FF) ||   // CJK punctuation, hiragana, katakana
-           (c >= 0x3100 && c <= 0x31FF) ||   // bopomofo, katakana extensions
-           (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs extension A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+    return (c >= 0x2E80 && c <= 0x2FFF) ||  // CJK radicals
+           (c >= 0x3000 && c <= 0x30FF) ||  // CJK punctuation, hiragana, katakana
+           (c >= 0x3100 && c <= 0x31FF) ||  // bopomofo, katakana extensions
+           (c >= 0x3400 && c <= 0x4DBF) ||  // ideographs extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 

@@ -50,7 +50,8 @@ TextBitmaps renderText(FontCatalog& fonts, const TextRequest& req) {
     // Best fit works on the box minus the outline margin.
     const float boxW = std::max(1.f, req.boxWidth - 2.f * req.outline);
     const float boxH = std::max(1.f, req.boxHeight - 2.f * req.outline);
-    if (req.bestFit) px = bestFitSize(metrics, text, boxW, boxH, req.minSize, req.maxSize, req.wrap, req.lineSpacing);
+    if (req.bestFit)
+        px = bestFitSize(metrics, text, boxW, boxH, req.minSize, req.maxSize, req.wrap, req.lineSpacing);
     const auto lines = layoutLines(metrics, text, px, req.wrap, boxW);
     const float lineH = metrics.lineHeight(px);
     float blockW = 0;
@@ -116,7 +117,8 @@ const TextImage& TextCache::get(const TextRequest& request) {
     TextBitmaps b = renderText(fonts_, request);
     Entry e;
     e.image = b.info;
-    if (!b.fill.empty()) e.image.fill = renderer_.createTexture(b.fill.width, b.fill.height, b.fill.pixels.data());
+    if (!b.fill.empty())
+        e.image.fill = renderer_.createTexture(b.fill.width, b.fill.height, b.fill.pixels.data());
     if (!b.outline.empty())
         e.image.outline = renderer_.createTexture(b.outline.width, b.outline.height, b.outline.pixels.data());
     e.lastUsed = frame_;

@@ -18,17 +18,17 @@ namespace engine {
 class FontCatalog;
 
 struct TextRequest {
-    std::string text;          // UTF-8
-    std::string font;          // font asset name ("Roman")
-    std::string lang;          // interface language code, picks the font chain
-    int pixelSize = 32;        // output pixels (the label's size times the canvas scale)
-    bool bestFit = false;      // shrink or grow within [minSize, maxSize] to fit the box
+    std::string text;      // UTF-8
+    std::string font;      // font asset name ("Roman")
+    std::string lang;      // interface language code, picks the font chain
+    int pixelSize = 32;    // output pixels (the label's size times the canvas scale)
+    bool bestFit = false;  // shrink or grow within [minSize, maxSize] to fit the box
     int minSize = 10, maxSize = 40;
     bool wrap = true;
     float boxWidth = 0, boxHeight = 0;  // output pixels
     TextAlign align;
     float lineSpacing = 1.f;
-    int outline = 0;           // outline thickness in pixels, 0 = none
+    int outline = 0;  // outline thickness in pixels, 0 = none
 
     std::string key() const;
 };

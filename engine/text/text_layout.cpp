@@ -14,7 +14,8 @@ namespace engine {
 bool parseTextAlign(const std::string& s, TextAlign& out) {
     std::string k;
     for (char c : s)
-        if (c != '-' && c != '_' && c != ' ') k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != '-' && c != '_' && c != ' ')
+            k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     TextAlign a;
     std::string rest = k;
     auto take = [&rest](const char* p) {
@@ -72,8 +73,9 @@ int bestFitSize(TextMetrics& m, const std::u32string& text, float width, float h
 }
 
 std::vector<TextRun> FontMetrics::runs(const std::u32string& text, size_t start, size_t end) {
-    return splitRuns(text, start, end, static_cast<int>(files_.size()),
-                     [this](int f, char32_t c) { return catalog_.hasGlyph(files_[static_cast<size_t>(f)], c); });
+    return splitRuns(text, start, end, static_cast<int>(files_.size()), [this](int f, char32_t c) {
+        return catalog_.hasGlyph(files_[static_cast<size_t>(f)], c);
+    });
 }
 
 float FontMetrics::measure(const std::u32string& text, size_t start, size_t end, int pixelSize) {

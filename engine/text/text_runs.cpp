@@ -25,8 +25,7 @@ std::vector<TextRun> splitRuns(const std::u32string& text, size_t start, size_t 
         int f;
         if (!runs.empty() && isFollower(c) && (runs.back().font < 0 || hasGlyph(runs.back().font, c)))
             f = runs.back().font;
-        else
-            f = fontFor(c, fontCount, hasGlyph);
+        else f = fontFor(c, fontCount, hasGlyph);
         if (!runs.empty() && runs.back().font == f) runs.back().end = i + 1;
         else runs.push_back({i, i + 1, f});
     }

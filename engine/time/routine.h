@@ -36,10 +36,10 @@ enum class WaitKind { None, Seconds, Frames, Until };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double seconds = 0.0;        // requested wait, for Seconds
-    double until = 0.0;          // game time at which a Seconds wait is over
+    double seconds = 0.0;  // requested wait, for Seconds
+    double until = 0.0;    // game time at which a Seconds wait is over
     std::function<bool()> condition;
-    bool fresh = false;          // set during the current step: never over before the next frame
+    bool fresh = false;  // set during the current step: never over before the next frame
 };
 
 class Routine {

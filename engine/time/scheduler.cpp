@@ -42,9 +42,8 @@ void Scheduler::cancelAllInvokes(Component* owner) {
 }
 
 bool Scheduler::isInvoking(const Component* owner, std::string_view name) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const auto& t) {
-        return !t->cancelled && t->owner == owner && t->name == name;
-    });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const auto& t) { return !t->cancelled && t->owner == owner && t->name == name; });
 }
 
 RoutineId Scheduler::startRoutine(Component* owner, Routine routine) {
@@ -76,9 +75,8 @@ void Scheduler::stopAllRoutines(Component* owner) {
 }
 
 bool Scheduler::isRunning(RoutineId id) const {
-    return std::any_of(routines_.begin(), routines_.end(), [&](const auto& e) {
-        return e->id == id && !e->cancelled && !e->stack.empty();
-    });
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const auto& e) { return e->id == id && !e->cancelled && !e->stack.empty(); });
 }
 
 void Scheduler::stopAll(Component* owner) {
@@ -89,10 +87,14 @@ void Scheduler::stopAll(Component* owner) {
 bool Scheduler::waitOver(const WaitState& w) const {
     if (w.fresh) return false;
     switch (w.kind) {
-        case WaitKind::None: return true;
-        case WaitKind::Frames: return true;
-        case WaitKind::Seconds: return time_.time + kEpsilon >= w.until;
-        case WaitKind::Until: return !w.condition || w.condition();
+        case WaitKind::None:
+            return true;
+        case WaitKind::Frames:
+            return true;
+        case WaitKind::Seconds:
+            return time_.time + kEpsilon >= w.until;
+        case WaitKind::Until:
+            return !w.condition || w.condition();
     }
     return true;
 }
@@ -127,8 +129,7 @@ void Scheduler::destroyEntry(RoutineEntry& e) {
 
 void Scheduler::compact() {
     if (ticking_) return;
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [](const auto& t) { return t->cancelled; }),
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->cancelled; }),
                   timers_.end());
     for (auto it = routines_.begin(); it != routines_.end();) {
         RoutineEntry& e = **it;

@@ -4,15 +4,15 @@
 
 namespace engine {
 
-glm::vec3 cubicBezierPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
-                           const glm::vec3& p3, float t) {
+glm::vec3 cubicBezierPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
+                           float t) {
     t = std::clamp(t, 0.f, 1.f);
     const float u = 1.f - t;
     return u * u * u * p0 + 3.f * u * u * t * p1 + 3.f * u * t * t * p2 + t * t * t * p3;
 }
 
-glm::vec3 catmullRomPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
-                          const glm::vec3& p3, float t) {
+glm::vec3 catmullRomPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
+                          float t) {
     const float t2 = t * t, t3 = t2 * t;
     return 0.5f * ((2.f * p1) + (-p0 + p2) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 +
                    (-p0 + 3.f * p1 - 3.f * p2 + p3) * t3);
@@ -23,7 +23,9 @@ SampledPath::SampledPath(const std::vector<glm::vec3>& points, PathType type, in
     resolution = std::max(1, resolution);
     const size_t n = points.size();
     switch (type) {
-        case PathType::Linear: samples_ = points; break;
+        case PathType::Linear:
+            samples_ = points;
+            break;
         case PathType::CatmullRom:
             samples_.push_back(points[0]);
             for (size_t i = 0; i + 1 < n; ++i) {
@@ -31,8 +33,8 @@ SampledPath::SampledPath(const std::vector<glm::vec3>& points, PathType type, in
                 const glm::vec3& a = points[i == 0 ? 0 : i - 1];
                 const glm::vec3& d = points[std::min(i + 2, n - 1)];
                 for (int s = 1; s <= resolution; ++s)
-                    samples_.push_back(catmullRomPoint(a, points[i], points[i + 1], d,
-                                                       static_cast<float>(s) / resolution));
+                    samples_.push_back(
+                        catmullRomPoint(a, points[i], points[i + 1], d, static_cast<float>(s) / resolution));
             }
             samples_.back() = points.back();
             break;
@@ -45,8 +47,7 @@ SampledPath::SampledPath(const std::vector<glm::vec3>& points, PathType type, in
             for (size_t i = 0; i + 3 < n; i += 3)
                 for (int s = 1; s <= resolution; ++s)
                     samples_.push_back(cubicBezierPoint(points[i], points[i + 1], points[i + 2],
-                                                        points[i + 3],
-                                                        static_cast<float>(s) / resolution));
+                                                        points[i + 3], static_cast<float>(s) / resolution));
             break;
     }
     lengths_.resize(samples_.size());

@@ -7,12 +7,12 @@ namespace engine {
 
 // The cubic Bézier point: t is clamped to [0, 1], then
 // (1−t)³p0 + 3(1−t)²t p1 + 3(1−t)t² p2 + t³p3.
-glm::vec3 cubicBezierPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
-                           const glm::vec3& p3, float t);
+glm::vec3 cubicBezierPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
+                           float t);
 
 // Uniform Catmull-Rom between p1 (t = 0) and p2 (t = 1); p0 and p3 shape the tangents.
-glm::vec3 catmullRomPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
-                          const glm::vec3& p3, float t);
+glm::vec3 catmullRomPoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
+                          float t);
 
 enum class PathType {
     Linear,      // straight segments through the points

@@ -145,10 +145,12 @@ TweenHandle TweenManager::path(GameObject& object, std::vector<glm::vec3> points
         log("tween: path for " + object.path() + " has no points");
         return {};
     }
-    return add({nullptr, o, duration, [o, points = std::move(points), type, resolution, local,
-                                       fromCurrent]() mutable -> std::function<void(float)> {
+    return add({nullptr, o, duration,
+                [o, points = std::move(points), type, resolution, local,
+                 fromCurrent]() mutable -> std::function<void(float)> {
                     Transform& tr = o->transform();
-                    if (fromCurrent) points.insert(points.begin(), local ? tr.localPosition() : tr.position());
+                    if (fromCurrent)
+                        points.insert(points.begin(), local ? tr.localPosition() : tr.position());
                     if (points.size() == 1) points.push_back(points.front());
                     auto sampled = std::make_shared<SampledPath>(points, type, resolution);
                     const glm::vec3 last = sampled->samples().back();

@@ -10,8 +10,8 @@
 //
 // Killing: kill(key) stops every tween whose target object is `key` or
 // whose owner (setOwner, or the owner given to value tweens) is `key`.
-#include <glm/glm.hpp>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
@@ -24,8 +24,8 @@ struct TweenCore;
 
 // A tween in its most general form, for kinds this header does not cover.
 struct TweenSettings {
-    const void* owner = nullptr;        // kill key
-    const GameObject* target = nullptr; // kill key and link (stops when destroyed)
+    const void* owner = nullptr;         // kill key
+    const GameObject* target = nullptr;  // kill key and link (stops when destroyed)
     double duration = 0.0;
     // Called when the tween starts (after its delay): reads the current
     // value and returns the function that applies an eased fraction, where
@@ -52,19 +52,19 @@ public:
     // With `fromCurrent` the object's position when the tween starts is put
     // in front of the points. `resolution`: straight pieces per curve segment.
     TweenHandle path(GameObject& object, std::vector<glm::vec3> points, double duration,
-                     PathType type = PathType::CatmullRom, int resolution = 10,
-                     bool local = false, bool fromCurrent = false);
+                     PathType type = PathType::CatmullRom, int resolution = 10, bool local = false,
+                     bool fromCurrent = false);
 
     // Values: `set` receives the value every frame. The owner is the kill
     // key; a component owner also links the tween to its lifetime.
     TweenHandle value(const void* owner, float from, float to, double duration,
                       std::function<void(float)> set);
-    TweenHandle value(const void* owner, const glm::vec2& from, const glm::vec2& to,
-                      double duration, std::function<void(const glm::vec2&)> set);
-    TweenHandle value(const void* owner, const glm::vec3& from, const glm::vec3& to,
-                      double duration, std::function<void(const glm::vec3&)> set);
-    TweenHandle value(const void* owner, const glm::vec4& from, const glm::vec4& to,
-                      double duration, std::function<void(const glm::vec4&)> set);
+    TweenHandle value(const void* owner, const glm::vec2& from, const glm::vec2& to, double duration,
+                      std::function<void(const glm::vec2&)> set);
+    TweenHandle value(const void* owner, const glm::vec3& from, const glm::vec3& to, double duration,
+                      std::function<void(const glm::vec3&)> set);
+    TweenHandle value(const void* owner, const glm::vec4& from, const glm::vec4& to, double duration,
+                      std::function<void(const glm::vec4&)> set);
     TweenHandle value(Component& owner, float from, float to, double duration,
                       std::function<void(float)> set);
 

@@ -32,6 +32,4 @@ TweenManager& tweens(const GameObject& object) { return tweens(object.world().en
 
 }  // namespace engine
 
-ENGINE_SYSTEM(300, "tweens", [](engine::Engine& e) {
-    e.addSystem(std::make_unique<engine::TweenSystem>(e));
-})
+ENGINE_SYSTEM(300, "tweens", [](engine::Engine& e) { e.addSystem(std::make_unique<engine::TweenSystem>(e)); })

@@ -28,7 +28,8 @@ void ClickBinding::fire() {
     }
     Json arg;
     if (!argument.empty()) {
-        const bool scalar = argument == "true" || argument == "false" || argument.find_first_not_of("-+.0123456789eE") == std::string::npos;
+        const bool scalar = argument == "true" || argument == "false" ||
+                            argument.find_first_not_of("-+.0123456789eE") == std::string::npos;
         if (scalar) {
             try {
                 arg = Json::parse(argument);

@@ -25,7 +25,7 @@ public:
     Ref<GameObject> target;  // null: this object
     std::string operation;
     std::string argument;
-    std::string component;   // optional type name
+    std::string component;  // optional type name
 
     static void describe(TypeBuilder<ClickBinding>& t) {
         t.field("target", &ClickBinding::target)

@@ -30,8 +30,10 @@ void Image::setNativeSize() {
     rt->sizeDelta = rs->sprites().get(sprite, gameObject()->path()).size;
 }
 
-void drawUiPlaceholder(UiDrawContext& ctx, const UiRect& r, const std::string& name, const GameObject* source) {
-    emitUiQuad(ctx, ctx.rs.sprites().placeholderTexture(), r, {0.f, 0.f, 1.f, 1.f}, {255, 255, 255, 255}, source);
+void drawUiPlaceholder(UiDrawContext& ctx, const UiRect& r, const std::string& name,
+                       const GameObject* source) {
+    emitUiQuad(ctx, ctx.rs.sprites().placeholderTexture(), r, {0.f, 0.f, 1.f, 1.f}, {255, 255, 255, 255},
+               source);
     TextRequest req;
     req.text = name;
     req.font = "DejaVuSans-Bold";
@@ -100,9 +102,9 @@ void Image::drawUi(UiDrawContext& ctx) {
     }
     ImageMesh mesh;
     if (type == "filled") {
-        const FillMethod m = fillMethod == "vertical" ? FillMethod::Vertical
+        const FillMethod m = fillMethod == "vertical"                              ? FillMethod::Vertical
                              : fillMethod == "radial" || fillMethod == "radial360" ? FillMethod::Radial360
-                                                                                    : FillMethod::Horizontal;
+                                                                                   : FillMethod::Horizontal;
         mesh = filledMesh(r, m, fillAmount, fillOrigin, fillClockwise);
     } else if (type == "sliced" && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0)) {
         const glm::vec4 uvBorder{border.x / spriteSize.x, border.y / spriteSize.y, border.z / spriteSize.x,
@@ -122,7 +124,8 @@ void Image::drawUi(UiDrawContext& ctx) {
     ctx.list.begin(ctx.key, tex, ctx.clip, gameObject());
     // Whole output pixels: neighbouring pieces of a 9-slice then share exact
     // edges, and the software renderer leaves no hairline gaps between them.
-    for (const ImageVertex& v : mesh.vertices) ctx.list.addVertex({glm::round(ctx.toScreen(v.pos)), col, v.uv});
+    for (const ImageVertex& v : mesh.vertices)
+        ctx.list.addVertex({glm::round(ctx.toScreen(v.pos)), col, v.uv});
     for (int i : mesh.indices) ctx.list.addIndex(static_cast<uint32_t>(i));
     ctx.list.end();
 }

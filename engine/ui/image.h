@@ -74,6 +74,7 @@ private:
 };
 
 // Draws a sprite-missing placeholder with the sprite's name over `r`.
-void drawUiPlaceholder(UiDrawContext& ctx, const UiRect& r, const std::string& name, const GameObject* source);
+void drawUiPlaceholder(UiDrawContext& ctx, const UiRect& r, const std::string& name,
+                       const GameObject* source);
 
 }  // namespace engine

@@ -93,7 +93,8 @@ ImageMesh filledMesh(const UiRect& r, FillMethod method, float amount, int origi
     };
     // The rectangle's corners, as angles relative to the start along the sweep.
     std::vector<float> cuts{0.f, sweep};
-    for (glm::vec2 corner : {glm::vec2(hw, hh), glm::vec2(hw, -hh), glm::vec2(-hw, -hh), glm::vec2(-hw, hh)}) {
+    for (glm::vec2 corner :
+         {glm::vec2(hw, hh), glm::vec2(hw, -hh), glm::vec2(-hw, -hh), glm::vec2(-hw, hh)}) {
         float a = std::atan2(corner.x, corner.y);  // clockwise from up
         float rel = (a - startAngle) * dir;
         rel = std::fmod(rel + 4.f * kPi, 2.f * kPi);

@@ -17,7 +17,7 @@ struct ImageVertex {
 
 struct ImageMesh {
     std::vector<ImageVertex> vertices;
-    std::vector<int> indices;  // triangles
+    std::vector<int> indices;                            // triangles
     void addQuad(const UiRect& r, const glm::vec4& uv);  // uv: u0, v0 (top), u1, v1 (bottom)
     // Area covered by the triangles (tests: fill amounts).
     float area() const;

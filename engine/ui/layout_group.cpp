@@ -21,8 +21,9 @@ void LayoutGroup::arrange(RectTransform& self) {
             if (auto* rt = ch->getComponent<RectTransform>()) kids.push_back(rt);
     // Sizes along the main axis, total length.
     float total = 0;
-    for (auto* k : kids) total += horizontal_ ? k->sizeDelta.x * k->gameObject()->transform().localScale().x
-                                              : k->sizeDelta.y * k->gameObject()->transform().localScale().y;
+    for (auto* k : kids)
+        total += horizontal_ ? k->sizeDelta.x * k->gameObject()->transform().localScale().x
+                             : k->sizeDelta.y * k->gameObject()->transform().localScale().y;
     if (!kids.empty()) total += spacing * static_cast<float>(kids.size() - 1);
     const float padMain0 = horizontal_ ? padding.x : padding.z;  // left or top
     const float padMain1 = horizontal_ ? padding.y : padding.w;
@@ -36,8 +37,12 @@ void LayoutGroup::arrange(RectTransform& self) {
     // Start of the block along the main axis (left edge, or top edge going down).
     float start;
     const float freeMain = (horizontal_ ? innerW : innerH) - total;
-    const float mainFrac = horizontal_ ? (align.h == HAlign::Left ? 0.f : align.h == HAlign::Center ? 0.5f : 1.f)
-                                       : (align.v == VAlign::Top ? 0.f : align.v == VAlign::Middle ? 0.5f : 1.f);
+    const float mainFrac = horizontal_ ? (align.h == HAlign::Left     ? 0.f
+                                          : align.h == HAlign::Center ? 0.5f
+                                                                      : 1.f)
+                                       : (align.v == VAlign::Top      ? 0.f
+                                          : align.v == VAlign::Middle ? 0.5f
+                                                                      : 1.f);
     start = padMain0 + freeMain * mainFrac;
     float cursor = start;
     for (auto* k : kids) {

@@ -24,7 +24,8 @@ RectPlacement placeRect(const UiRect& p, const glm::vec2& aMin, const glm::vec2&
 
 void RectTransform::layout(const UiRect& parentRect, const glm::mat3& parentToScreen) {
     const RectPlacement pl = placeRect(parentRect, anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition);
-    rect_ = {-pivot.x * pl.rectInParent.w, -pivot.y * pl.rectInParent.h, pl.rectInParent.w, pl.rectInParent.h};
+    rect_ = {-pivot.x * pl.rectInParent.w, -pivot.y * pl.rectInParent.h, pl.rectInParent.w,
+             pl.rectInParent.h};
     glm::vec2 scale{1.f};
     float angle = 0;
     glm::vec2 offset{0.f};

@@ -82,6 +82,7 @@ struct RectPlacement {
     glm::vec2 pivotInParent{0.f};
 };
 RectPlacement placeRect(const UiRect& parent, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
-                        const glm::vec2& pivot, const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition);
+                        const glm::vec2& pivot, const glm::vec2& sizeDelta,
+                        const glm::vec2& anchoredPosition);
 
 }  // namespace engine

@@ -11,8 +11,9 @@ namespace engine {
 
 ENGINE_COMPONENT(TextLabel, "Text")
 
-const TextImage& emitUiText(UiDrawContext& ctx, const TextRequest& req, const UiRect& r, const glm::vec4& color,
-                            const glm::vec4& outlineColor, int outlinePx, const GameObject* source) {
+const TextImage& emitUiText(UiDrawContext& ctx, const TextRequest& req, const UiRect& r,
+                            const glm::vec4& color, const glm::vec4& outlineColor, int outlinePx,
+                            const GameObject* source) {
     const TextImage& img = ctx.rs.text().get(req);
     if (!img.fill) return img;
     const float inv = 1.f / ctx.scale;
@@ -53,7 +54,9 @@ void TextLabel::drawUi(UiDrawContext& ctx) {
         log("ui: " + gameObject()->path() + ": unknown text alignment \"" + alignment + "\"");
     }
     req.lineSpacing = lineSpacing;
-    const int outlinePx = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ctx.scale))) : 0;
+    const int outlinePx = outlineWidth > 0
+                              ? std::max(1, static_cast<int>(std::lround(outlineWidth * ctx.scale)))
+                              : 0;
     req.outline = outlinePx;
     const TextImage& img = emitUiText(ctx, req, r, color, outlineColor, outlinePx, gameObject());
     shownSize_ = static_cast<float>(img.pixelSize) / ctx.scale;

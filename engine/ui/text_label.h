@@ -70,7 +70,8 @@ private:
 
 // Draws the text of `req` placed in `r` (local units) by its alignment.
 // Returns the rendered image's description.
-const TextImage& emitUiText(UiDrawContext& ctx, const TextRequest& req, const UiRect& r, const glm::vec4& color,
-                            const glm::vec4& outlineColor, int outlinePx, const GameObject* source);
+const TextImage& emitUiText(UiDrawContext& ctx, const TextRequest& req, const UiRect& r,
+                            const glm::vec4& color, const glm::vec4& outlineColor, int outlinePx,
+                            const GameObject* source);
 
 }  // namespace engine

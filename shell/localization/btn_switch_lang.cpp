@@ -1,9 +1,9 @@
 #include "shell/localization/btn_switch_lang.h"
 
 #include "core/game.h"
+#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "engine/anim/operations.h"
 #include "shell/localization/language_codes.h"
 #include "shell/volume_value.h"
 
@@ -19,7 +19,8 @@ LocalizationManager* BtnSwitchLang::manager() {
 
 void BtnSwitchLang::awake() {
     if (!LanguageCodes::IsKnown(gameObject()->name()))
-        engine::log("localization: language button \"" + gameObject()->path() + "\" is not named with a language code");
+        engine::log("localization: language button \"" + gameObject()->path() +
+                    "\" is not named with a language code");
 }
 
 void BtnSwitchLang::onEnable() {

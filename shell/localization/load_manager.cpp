@@ -8,7 +8,8 @@ ENGINE_COMPONENT(LoadManager, "LoadManager")
 
 namespace {
 void logReady() {
-    engine::log(std::string("localizationManager.IsReady: ") + (LocalizationManager::isReady ? "True" : "False"));
+    engine::log(std::string("localizationManager.IsReady: ") +
+                (LocalizationManager::isReady ? "True" : "False"));
 }
 }  // namespace
 

@@ -27,7 +27,8 @@ std::string forEachItem(std::string_view text, const std::string& source, Add&& 
     if (root.get_object().get(object)) return source + ": the root must be an object with \"items\"";
     simdjson::dom::array items;
     if (auto err = object["items"].get_array().get(items))
-        return source + (err == simdjson::NO_SUCH_FIELD ? ": no \"items\" array" : ": \"items\" must be an array");
+        return source +
+               (err == simdjson::NO_SUCH_FIELD ? ": no \"items\" array" : ": \"items\" must be an array");
     size_t index = 0;
     for (simdjson::dom::element item : items) {
         simdjson::dom::object entry;

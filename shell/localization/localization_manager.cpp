@@ -29,7 +29,8 @@ engine::Engine* LocalizationManager::runningEngine() const {
 }
 
 void LocalizationManager::awake() {
-    Uas = Ua, Rus = Ru, Engs = Eng, Ess = Es, Its = It, Frs = Fr, Des = De, Jas = Ja, Kos = Ko, Zhs = Zh, DEFs = DEF;
+    Uas = Ua, Rus = Ru, Engs = Eng, Ess = Es, Its = It, Frs = Fr, Des = De, Jas = Ja, Kos = Ko, Zhs = Zh,
+    DEFs = DEF;
     engine::Engine* e = runningEngine();
     if (e && hookedEngine != e) {
         hookedEngine = e;
@@ -99,7 +100,9 @@ LocalizationManager* LocalizationManager::Find(engine::World& world) {
     return nullptr;
 }
 
-void LocalizationManager::SetSupportersRefresh(std::function<void()> fn) { supportersRefresh() = std::move(fn); }
+void LocalizationManager::SetSupportersRefresh(std::function<void()> fn) {
+    supportersRefresh() = std::move(fn);
+}
 
 void LocalizationManager::ResetProcessState() {
     isReady = false;

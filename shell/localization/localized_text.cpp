@@ -114,8 +114,8 @@ void LocalizedText::UpdateText() {
 std::string LocalizedText::Text(std::string_view key) {
     LocalizationManager* m = resolveManager(false);
     if (!m) {
-        const std::string message =
-            "Localized text with key \"" + std::string(key) + "\" not found: no LocalizationManager in the scene";
+        const std::string message = "Localized text with key \"" + std::string(key) +
+                                    "\" not found: no LocalizationManager in the scene";
         engine::log(message);
         throw LocalizationError(message);
     }

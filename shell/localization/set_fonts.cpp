@@ -9,7 +9,8 @@ ENGINE_COMPONENT(SetFonts, "SetFonts")
 
 void SetFonts::start() {
     auto* mesh = getComponent<engine::WorldText>();
-    if (!mesh) return engine::log("localization: SetFonts on \"" + gameObject()->path() + "\" has no 3D text");
+    if (!mesh)
+        return engine::log("localization: SetFonts on \"" + gameObject()->path() + "\" has no 3D text");
     LocalizedText* source = localizedText.get();
     const std::string font = source ? source->Text() : LocalizedText::Global().Text();
     if (!font.empty()) mesh->font = font;

@@ -11,7 +11,9 @@ class SetFonts : public engine::Component {
 public:
     engine::Ref<LocalizedText> localizedText;
 
-    static void describe(engine::TypeBuilder<SetFonts>& t) { t.field("localizedText", &SetFonts::localizedText); }
+    static void describe(engine::TypeBuilder<SetFonts>& t) {
+        t.field("localizedText", &SetFonts::localizedText);
+    }
 
     void start() override;
 };

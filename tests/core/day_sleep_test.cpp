@@ -89,8 +89,7 @@ TEST_F(Day, CalendarDayIsCountedOncePerStartAfterMidnight) {
     e.engine->simulatedClock()->advanceSeconds(86400 * 3);
     GameManager::SumVizitor();
     EXPECT_EQ(prefs().getInt("CountDay"), 2);
-    EXPECT_EQ(tavelle::TickStamp::read("DateTimeTomorow"),
-              engine::tomorrowMidnight(tavelle::Game::now()));
+    EXPECT_EQ(tavelle::TickStamp::read("DateTimeTomorow"), engine::tomorrowMidnight(tavelle::Game::now()));
     // A damaged stamp counts as a new game, never a crash.
     prefs().setString("DateTimeTomorow", "1000");
     GameManager::SumVizitor();
@@ -103,7 +102,8 @@ TEST_F(Day, ReviewIsOfferedOncePerGame) {
         const char* language;
         bool shown;
         int flag;
-    } cases[] = {{18, 2, "", true, 1}, {18, 2, "ua_UA", false, 1}, {17, 5, "", false, 0}, {18, 1, "", false, 0}};
+    } cases[] = {
+        {18, 2, "", true, 1}, {18, 2, "ua_UA", false, 1}, {17, 5, "", false, 0}, {18, 1, "", false, 0}};
     startGame();
     auto* gm = manager->getComponent<GameManager>();
     engine::GameObject* review = manager->find("SleepCanvas/ReviewPanel");
@@ -126,7 +126,7 @@ TEST_F(Day, ReviewIsOfferedOncePerGame) {
 TEST_F(Day, SleepPaysTheDayWithTheMinimumIncome) {
     struct Case {
         int step, coins, reserve, paid;
-    } cases[] = {{3, 400, 0, 150}, {3, 600, 0, 0}, {3, 550, 0, 0}, {7, 100, 0, 150},
+    } cases[] = {{3, 400, 0, 150}, {3, 600, 0, 0},   {3, 550, 0, 0},  {7, 100, 0, 150},
                  {5, 151, 0, 0},   {3, 400, 80, 80}, {7, 100, 80, 80}};
     startGame();
     for (const Case& c : cases) {
@@ -177,8 +177,8 @@ TEST_F(Day, OfferHintAndPicturesAlternateOverSleeps) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(hints[i], "ClueTavelleDream" + std::to_string(i % 10));
     EXPECT_EQ(prefs().getInt("ClueTavelleDream"), 1);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(firstPicture[i], i % 2 == 0) << i;
-    EXPECT_EQ(crystalOffer, (std::vector<bool>{true, false, false, false, true, false, false, false, false,
-                                                false, false}));
+    EXPECT_EQ(crystalOffer,
+              (std::vector<bool>{true, false, false, false, true, false, false, false, false, false, false}));
     // Nothing earned: always the crystal offer.
     prefs().setInt("PlayerMoneyCoins", 1000);
     goToBed();
@@ -213,7 +213,8 @@ TEST_F(Day, SleepOutlivesClosingTheGameAndTheClockEndsIt) {
 
 TEST_F(Day, PauseCountdownOnTheHintLine) {
     EXPECT_EQ(tavelle::DreamController::FormatTimeLeft(6LL * 3600 * engine::kTicksPerSecond), "06:00:00");
-    EXPECT_EQ(tavelle::DreamController::FormatTimeLeft((3600LL + 62) * engine::kTicksPerSecond + 5), "01:01:02");
+    EXPECT_EQ(tavelle::DreamController::FormatTimeLeft((3600LL + 62) * engine::kTicksPerSecond + 5),
+              "01:01:02");
     EXPECT_EQ(tavelle::DreamController::FormatTimeLeft(-5), "00:00:00");
     startGame();
     SaveDate::PlayerProfile p;

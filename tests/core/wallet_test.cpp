@@ -52,8 +52,8 @@ struct Wallet : ::testing::Test {
 
 TEST(WalletDots, ThousandsSeparators) {
     const std::pair<const char*, const char*> cases[] = {
-        {"999", "999"}, {"1000", "1.000"}, {"3000", "3.000"}, {"1234567", "1.234.567"},
-        {"1000000", "1.000.000"}, {"-50", "-50"}, {"", ""}};
+        {"999", "999"},           {"1000", "1.000"}, {"3000", "3.000"}, {"1234567", "1.234.567"},
+        {"1000000", "1.000.000"}, {"-50", "-50"},    {"", ""}};
     for (auto& [in, out] : cases) EXPECT_EQ(MoneyController::AddDots(in), out) << in;
 }
 

@@ -35,7 +35,9 @@ public:
         if (onStep) onStep(arg);
     }
     void Popped() { calls.push_back("Popped"); }
-    int count(const std::string& c) const { return static_cast<int>(std::count(calls.begin(), calls.end(), c)); }
+    int count(const std::string& c) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), c));
+    }
 };
 ENGINE_OPERATION(BobProbe, "Step", &BobProbe::Step)
 ENGINE_OPERATION(BobProbe, "Popped", &BobProbe::Popped)
@@ -79,7 +81,8 @@ TEST(AnimFile, ShippedSampleLoadsCleanly) {
     auto bytes = data.read("Animations/SampleBob.json");
     ASSERT_TRUE(bytes);
     int errors = -1;
-    auto ctl = engine::parseAnimationController(*engine::parseJson(*bytes, "SampleBob"), "SampleBob", &errors);
+    auto ctl = engine::parseAnimationController(*engine::parseJson(*bytes, "SampleBob"), "SampleBob",
+                                                &errors);
     ASSERT_TRUE(ctl);
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(ctl->defaultState, "Idle");
@@ -281,7 +284,8 @@ TEST(AnimFile, ScriptsPlayAndCheckStates) {
     c.openWindow = false;
     std::ostringstream out;
     {
-        engine::HeadlessRunner runner(c, [](engine::Engine& e) { e.addSystem(std::make_unique<engine::AnimationSystem>(e)); }, out);
+        engine::HeadlessRunner runner(
+            c, [](engine::Engine& e) { e.addSystem(std::make_unique<engine::AnimationSystem>(e)); }, out);
         EXPECT_EQ(runner.runScript("load-scene Fx\nexpect-anim-state Bob Idle\nanim-play Bob Pop\n"
                                    "frames 30\nexpect-anim-state Bob Pop\n",
                                    "ok.txt"),

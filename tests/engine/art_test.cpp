@@ -37,7 +37,8 @@ const char* kSquare =
 TEST(Art, ShippedArtUsesNoTextOrImagesAndMatchesTheManifest) {
     const fs::path art = fs::path(TAVELLE_SOURCE_DIR) / "data" / "Art";
     std::optional<Json> manifest;
-    if (fs::exists(art / "sprites.json")) manifest = parseJson(readFile(art / "sprites.json"), "sprites.json");
+    if (fs::exists(art / "sprites.json"))
+        manifest = parseJson(readFile(art / "sprites.json"), "sprites.json");
     int files = 0;
     for (auto& e : fs::recursive_directory_iterator(art)) {
         if (e.path().extension() != ".svg") continue;

@@ -89,8 +89,8 @@ TEST_F(ShippedBank, EverySoundMeasuresLikeItsKind) {
         const SampleBuffer& b = *bank_->find(name);
         EXPECT_TRUE(writeWav(wavDir / (name + ".wav"), b));
         SoundMeasure m = measureSound(b);
-        EXPECT_LE(m.peak, 0.9);             // never clips
-        EXPECT_GT(m.loudestRms, 0.04);      // clearly audible somewhere
+        EXPECT_LE(m.peak, 0.9);         // never clips
+        EXPECT_GT(m.loudestRms, 0.04);  // clearly audible somewhere
         const bool theme = bank_->music(name) != nullptr;
         const bool loopName = name.ends_with("_loop") || name == "kitchen";
         if (loopName) {
@@ -116,8 +116,11 @@ TEST_F(ShippedBank, EverySoundMeasuresLikeItsKind) {
             const size_t n = b.frames();
             for (size_t k = 1; k < 200; ++k)
                 for (int c = 0; c < 2; ++c) {
-                    near = std::max(near, std::abs(b.samples[2 * (n - k) + c] - b.samples[2 * (n - k - 1) + c]) / 32768.0);
-                    near = std::max(near, std::abs(b.samples[2 * k + c] - b.samples[2 * (k - 1) + c]) / 32768.0);
+                    near = std::max(
+                        near,
+                        std::abs(b.samples[2 * (n - k) + c] - b.samples[2 * (n - k - 1) + c]) / 32768.0);
+                    near = std::max(near,
+                                    std::abs(b.samples[2 * k + c] - b.samples[2 * (k - 1) + c]) / 32768.0);
                 }
             EXPECT_LE(m.seamStep, near * 1.5 + 2.0 / 32768);
         } else {
@@ -143,8 +146,7 @@ TEST_F(ShippedBank, ConstellationChimesRise) {
 struct SmallBank {
     TempDir dir{"bank"};
     SmallBank() {
-        writeFile(dir.path / "bank.json",
-                  R"({"effects": ["effects/a.json"], "music": ["music/tune.json"]})");
+        writeFile(dir.path / "bank.json", R"({"effects": ["effects/a.json"], "music": ["music/tune.json"]})");
         writeFile(dir.path / "effects/a.json", R"({"effects": {
             "tick": {"duration": 0.1, "layers": [{"wave": "noise", "envelope": {"decay": 0.05}}]},
             "hum loop": {"duration": 1.0, "loop": true, "layers": [{"wave": "sine", "freq": 220}]}}})");
@@ -215,16 +217,20 @@ TEST(AudioBankCache, KeysFollowNameDescriptionAndKind) {
 
 TEST(AudioBankLoad, ProblemsAreLoggedWithTheFileAndTheRestLoads) {
     TempDir dir("errors");
-    writeFile(dir.path / "bank.json",
-              R"({"effects": ["effects/one.json", "effects/two.json", "effects/gone.json"], "music": ["music/bad.json"]})");
-    writeFile(dir.path / "effects/one.json", R"({"effects": {"ping": {"duration": 0.1, "layers": [{"wave": "sine"}]}}})");
-    writeFile(dir.path / "effects/two.json", R"({"effects": {"ping": {"duration": 0.2, "layers": [{"wave": "saw"}]},
+    writeFile(
+        dir.path / "bank.json",
+        R"({"effects": ["effects/one.json", "effects/two.json", "effects/gone.json"], "music": ["music/bad.json"]})");
+    writeFile(dir.path / "effects/one.json",
+              R"({"effects": {"ping": {"duration": 0.1, "layers": [{"wave": "sine"}]}}})");
+    writeFile(dir.path / "effects/two.json",
+              R"({"effects": {"ping": {"duration": 0.2, "layers": [{"wave": "saw"}]},
         "pong": {"duration": 0.1, "layers": [{"wave": "sine"}]}}})");
     writeFile(dir.path / "music/bad.json", R"({"tempo": 90, "instruments": {}, "tracks": []})");
     LogCapture logs;
     SoundBank bank;
     EXPECT_TRUE(bank.loadDescriptions(dir.path, "Audio/"));
-    EXPECT_TRUE(logs.contains("Audio/effects/two.json: effect 'ping' is already defined in Audio/effects/one.json"));
+    EXPECT_TRUE(
+        logs.contains("Audio/effects/two.json: effect 'ping' is already defined in Audio/effects/one.json"));
     EXPECT_TRUE(logs.contains("Audio/effects/gone.json: listed in Audio/bank.json but missing"));
     EXPECT_TRUE(logs.contains("Audio/music/bad.json: theme 'bad': "));
     EXPECT_EQ(bank.stats().errors, 3);

@@ -86,7 +86,8 @@ TEST(AudioSource, FieldsAreReadAtPlayAndBadNamesAreLogged) {
 TEST(AudioSource, RegisteredWithItsFields) {
     const ComponentType* type = ComponentRegistry::instance().find("AudioSource");
     ASSERT_TRUE(type);
-    for (const char* field : {"clip", "loop", "volume", "playOnAwake"}) EXPECT_TRUE(type->field(field)) << field;
+    for (const char* field : {"clip", "loop", "volume", "playOnAwake"})
+        EXPECT_TRUE(type->field(field)) << field;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ double stepsNearSeam(const SampleBuffer& b, size_t radius) {
     double top = 0;
     for (size_t k = 1; k < radius; ++k)
         for (int c = 0; c < 2; ++c) {
-            top = std::max(top, std::abs(b.samples[2 * (n - k) + c] - b.samples[2 * (n - k - 1) + c]) / 32768.0);
+            top = std::max(top,
+                           std::abs(b.samples[2 * (n - k) + c] - b.samples[2 * (n - k - 1) + c]) / 32768.0);
             top = std::max(top, std::abs(b.samples[2 * k + c] - b.samples[2 * (k - 1) + c]) / 32768.0);
         }
     return top;
@@ -41,8 +42,10 @@ struct BadEffect {
 TEST(AudioSynthParse, BadEffectsNameTheFileTheEffectAndTheProblem) {
     const BadEffect cases[] = {
         {R"({"duration": 0.1, "layers": [{"wave": "sinus"}]})", "layer 1: unknown wave 'sinus'"},
-        {R"({"duration": 0.1, "layers": [{"wave": "noise", "noise": "purple"}]})", "unknown noise colour 'purple'"},
-        {R"({"duration": 0.1, "layers": [{"wave": "sine", "envelope": {"atack": 0.1}}]})", "unknown key 'atack'"},
+        {R"({"duration": 0.1, "layers": [{"wave": "noise", "noise": "purple"}]})",
+         "unknown noise colour 'purple'"},
+        {R"({"duration": 0.1, "layers": [{"wave": "sine", "envelope": {"atack": 0.1}}]})",
+         "unknown key 'atack'"},
         {R"({"layers": [{"wave": "sine"}]})", "'duration' is missing"},
         {R"({"duration": 0.1, "layers": []})", "'layers' must be a non-empty list"},
         {R"({"duration": 0.1, "peak": 1.5, "layers": [{"wave": "sine"}]})", "'peak' is 1.5, outside"},
@@ -51,12 +54,14 @@ TEST(AudioSynthParse, BadEffectsNameTheFileTheEffectAndTheProblem) {
          "filter 1: filter: unknown type 'notch'"},
         {R"({"duration": 0.1, "layers": [{"wave": "saw", "partials": [{"ratio": 2}]}]})",
          "'partials' are only for wave \"sine\""},
-        {R"({"duration": 0.2, "loop": true, "layers": [{"wave": "sine"}]})", "a loop must last at least 0.5 s"},
+        {R"({"duration": 0.2, "loop": true, "layers": [{"wave": "sine"}]})",
+         "a loop must last at least 0.5 s"},
     };
     for (const BadEffect& c : cases) {
         LogCapture logs;
         std::vector<std::string> errors;
-        std::string file = std::string(R"({"effects": {"good": {"duration": 0.1, "layers": [{"wave": "sine"}]},)") +
+        std::string file = std::string(
+                               R"({"effects": {"good": {"duration": 0.1, "layers": [{"wave": "sine"}]},)") +
                            R"("bad": )" + c.json + "}}";
         auto effects = parseEffectFile(file, "Audio/effects/test.json", &errors);
         ASSERT_EQ(effects.size(), 1u) << c.json;  // the good effect survives its neighbour
@@ -83,11 +88,11 @@ TEST(AudioSynthParse, BadThemesNameTheTrackAndTheNote) {
     const std::string inst = R"("instruments": {"pluck": {"layers": [{"wave": "sine"}]}})";
     const BadEffect cases[] = {
         {R"("tracks": [{"instrument": "violin", "notes": "C4:1"}])", "track 1: unknown instrument 'violin'"},
-        {R"("tracks": [{"instrument": "pluck", "notes": "C4:1 X9:1"}])", "note 'X9:1': unknown note name 'X9'"},
+        {R"("tracks": [{"instrument": "pluck", "notes": "C4:1 X9:1"}])",
+         "note 'X9:1': unknown note name 'X9'"},
         {R"("tracks": [{"instrument": "pluck", "notes": "C4"}])", "expected pitch:beats"},
         {R"("tracks": [{"instrument": "pluck", "notes": "C4:abc"}])", "beats are not a number"},
-        {R"("beats": 2, "tracks": [{"instrument": "pluck", "notes": "C4:1 D4:2"}])",
-         "track 1 lasts 3.0"},
+        {R"("beats": 2, "tracks": [{"instrument": "pluck", "notes": "C4:1 D4:2"}])", "track 1 lasts 3.0"},
     };
     for (const BadEffect& c : cases) {
         std::vector<std::string> errors;
@@ -100,8 +105,8 @@ TEST(AudioSynthParse, BadThemesNameTheTrackAndTheNote) {
 }
 
 TEST(AudioSynthParse, NoteNames) {
-    const std::pair<const char*, double> good[] = {
-        {"A4", 440.0}, {"A5", 880.0}, {"C4", 261.6256}, {"C#4", 277.1826}, {"Db4", 277.1826}, {"B-1", 15.4339}};
+    const std::pair<const char*, double> good[] = {{"A4", 440.0},     {"A5", 880.0},     {"C4", 261.6256},
+                                                   {"C#4", 277.1826}, {"Db4", 277.1826}, {"B-1", 15.4339}};
     for (auto [name, hz] : good) {
         auto f = noteFrequency(name);
         ASSERT_TRUE(f) << name;
@@ -150,18 +155,21 @@ TEST(AudioSynthRender, EnvelopeShapesTheLayer) {
     SampleBuffer h = renderEffect(hit), s = renderEffect(held);
     EXPECT_GT(levelAt(h, 0.0, 0.05), 0.3);
     EXPECT_EQ(levelAt(h, 0.12, 1.0), 0.0);
-    EXPECT_GT(levelAt(s, 0.4, 0.5), 0.3);                          // still sounding near the end of its length
+    EXPECT_GT(levelAt(s, 0.4, 0.5), 0.3);  // still sounding near the end of its length
     EXPECT_LT(levelAt(s, 0.58, 0.6), levelAt(s, 0.4, 0.5) * 0.2);  // released by then
     EXPECT_EQ(levelAt(s, 0.61, 1.0), 0.0);
 }
 
 TEST(AudioSynthRender, FiltersMoveTheBrightness) {
     auto crossings = [](const char* filter) {
-        std::string layer = std::string(R"({"wave": "noise")") + (*filter ? std::string(", \"filters\": [") + filter + "]" : "") + "}";
-        return measureSound(renderEffect(parseOne(R"({"duration": 0.5, "layers": [)" + layer + "]}"))).crossings;
+        std::string layer = std::string(R"({"wave": "noise")") +
+                            (*filter ? std::string(", \"filters\": [") + filter + "]" : "") + "}";
+        return measureSound(renderEffect(parseOne(R"({"duration": 0.5, "layers": [)" + layer + "]}")))
+            .crossings;
     };
     double low = crossings(R"({"type": "lowpass", "freq": 400})");
-    double band = crossings(R"({"type": "bandpass", "freq": 2000, "q": 4}, {"type": "bandpass", "freq": 2000, "q": 4})");
+    double band = crossings(
+        R"({"type": "bandpass", "freq": 2000, "q": 4}, {"type": "bandpass", "freq": 2000, "q": 4})");
     double white = crossings("");
     double high = crossings(R"({"type": "highpass", "freq": 8000})");
     EXPECT_LT(low, band);

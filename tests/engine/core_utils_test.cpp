@@ -65,7 +65,8 @@ TEST(Json, ErrorsNamePositionAndLimitsHold) {
     deep += std::string(100, ']');
     EXPECT_FALSE(engine::parseJson(deep, "deep.json", &err));
     EXPECT_NE(err.message.find("nesting"), std::string::npos);
-    EXPECT_TRUE(engine::parseJson(R"({"s": "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", "ok.json"))
+    EXPECT_TRUE(engine::parseJson(
+        R"({"s": "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", "ok.json"))
         << "brackets inside strings do not count";
     engine::JsonLimits small;
     small.maxBytes = 4;

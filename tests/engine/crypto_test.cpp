@@ -11,7 +11,8 @@ namespace {
 
 std::vector<uint8_t> hex(const std::string& text) {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(uint8_t(std::stoi(text.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < text.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(text.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -21,11 +22,15 @@ std::vector<uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; 
 const std::vector<uint8_t> kNistKey = hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
 const std::vector<uint8_t> kNistIv = hex("000102030405060708090a0b0c0d0e0f");
 const std::vector<uint8_t> kNistPlain = hex(
-    "6bc1bee22e409f96e93d7e117393172a" "ae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52ef" "f69f2445df4f9b17ad2b417be66c3710");
+    "6bc1bee22e409f96e93d7e117393172a"
+    "ae2d8a571e03ac9c9eb76fac45af8e51"
+    "30c81c46a35ce411e5fbc1191a0a52ef"
+    "f69f2445df4f9b17ad2b417be66c3710");
 const std::vector<uint8_t> kNistCipher = hex(
-    "f58c4c04d6e5f1ba779eabfb5f7bfbd6" "9cfc4e967edb808d679f777bc6702c7d"
-    "39f23369a9d9bacfa530e26304231461" "b2eb05e2c39be9fcda6c19078c6a9d1b");
+    "f58c4c04d6e5f1ba779eabfb5f7bfbd6"
+    "9cfc4e967edb808d679f777bc6702c7d"
+    "39f23369a9d9bacfa530e26304231461"
+    "b2eb05e2c39be9fcda6c19078c6a9d1b");
 
 TEST(Crypto, AesCbcMatchesNistVectorsPlusOnePaddingBlock) {
     auto out = engine::aesCbcEncrypt(kNistPlain, kNistKey, kNistIv);
@@ -39,10 +44,12 @@ TEST(Crypto, AesCbcMatchesNistVectorsPlusOnePaddingBlock) {
     std::vector<uint8_t> lastNist(kNistCipher.end() - 16, kNistCipher.end());
     auto pad = engine::aesCbcEncrypt(std::vector<uint8_t>(16, 0x10), kNistKey, lastNist);
     ASSERT_TRUE(pad);
-    EXPECT_EQ(std::vector<uint8_t>(out->begin() + 64, out->end()), std::vector<uint8_t>(pad->begin(), pad->begin() + 16));
+    EXPECT_EQ(std::vector<uint8_t>(out->begin() + 64, out->end()),
+              std::vector<uint8_t>(pad->begin(), pad->begin() + 16));
 
     // The first NIST block alone encrypts to the first NIST ciphertext block.
-    auto first = engine::aesCbcEncrypt(std::vector<uint8_t>(kNistPlain.begin(), kNistPlain.begin() + 16), kNistKey, kNistIv);
+    auto first = engine::aesCbcEncrypt(std::vector<uint8_t>(kNistPlain.begin(), kNistPlain.begin() + 16),
+                                       kNistKey, kNistIv);
     ASSERT_TRUE(first);
     EXPECT_EQ(std::vector<uint8_t>(first->begin(), first->begin() + 16),
               std::vector<uint8_t>(kNistCipher.begin(), kNistCipher.begin() + 16));
@@ -99,7 +106,8 @@ TEST(Crypto, AesRejectsBadInputWithoutLoggingSecrets) {
     };
     for (const auto& c : cases) {
         capture.clear();
-        auto r = c.decrypt ? engine::aesCbcDecrypt(c.data, c.key, c.iv) : engine::aesCbcEncrypt(c.data, c.key, c.iv);
+        auto r = c.decrypt ? engine::aesCbcDecrypt(c.data, c.key, c.iv)
+                           : engine::aesCbcEncrypt(c.data, c.key, c.iv);
         EXPECT_FALSE(r) << c.name;
         EXPECT_FALSE(capture.lines().empty()) << c.name << " should log";
     }
@@ -124,8 +132,13 @@ TEST(Crypto, RandomBytesHaveTheAskedSizeAndDiffer) {
 
 TEST(Base64, Rfc4648Vectors) {
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(engine::base64Encode(bytes(plain)), encoded);

@@ -55,7 +55,9 @@ struct FakeUi : engine::UiHitTester {
             if (r.first == &o) return r.second;
         return std::nullopt;
     }
-    void setPressed(GameObject& o, bool on) override { log->push_back(o.name() + (on ? ":look-pressed" : ":look-normal")); }
+    void setPressed(GameObject& o, bool on) override {
+        log->push_back(o.name() + (on ? ":look-pressed" : ":look-normal"));
+    }
     void click(GameObject& o) override { log->push_back(o.name() + ":press()"); }
 };
 
@@ -74,7 +76,8 @@ struct PointerTest : ::testing::Test {
         ui->log = &log;
         input->setUiHitTester(ui);
     }
-    GameObject* box(const std::string& name, glm::vec3 pos, glm::vec2 size = {1, 1}, GameObject* parent = nullptr) {
+    GameObject* box(const std::string& name, glm::vec3 pos, glm::vec2 size = {1, 1},
+                    GameObject* parent = nullptr) {
         GameObject* o = core->world().createObject(name, parent);
         o->transform().setPosition(pos);
         o->addComponent<engine::BoxCollider2D>()->size = size;
@@ -117,14 +120,14 @@ TEST_F(PointerTest, InterfaceBlocksWorldAndFrontMostColliderWins) {
         const char* target;
     };
     const Case cases[] = {
-        {screenOf({0, 0}), "Front"},          // smaller z is closer to the camera
-        {screenOf({1.5f, 1.5f}), "Back"},     // only the back one there
-        {screenOf({3, 0}), "LaterSameZ"},     // same z: later in tree order is on top
-        {screenOf({-3, 0}), "Child"},         // children come after their parent
+        {screenOf({0, 0}), "Front"},       // smaller z is closer to the camera
+        {screenOf({1.5f, 1.5f}), "Back"},  // only the back one there
+        {screenOf({3, 0}), "LaterSameZ"},  // same z: later in tree order is on top
+        {screenOf({-3, 0}), "Child"},      // children come after their parent
         {screenOf({-3.8f, 0}), "Parent"},
-        {{50, 50}, "ButtonOnPanel"},          // interface, front-most element first
-        {{300, 50}, "Panel"},                 // the panel blocks the world behind it
-        {screenOf({0, -4}), ""},              // nothing
+        {{50, 50}, "ButtonOnPanel"},  // interface, front-most element first
+        {{300, 50}, "Panel"},         // the panel blocks the world behind it
+        {screenOf({0, -4}), ""},      // nothing
     };
     for (const Case& c : cases) {
         GameObject* hit = input->pick(c.screen).object;
@@ -133,10 +136,11 @@ TEST_F(PointerTest, InterfaceBlocksWorldAndFrontMostColliderWins) {
     // The same holds for real taps: only the front-most target hears of them.
     tap(screenOf({0, 0}));
     tap({300, 50});
-    EXPECT_EQ(joined(),
-              "Front:enter Front:down Front:up Front:click Front:exit "
-              "Panel:enter Panel:look-pressed Panel:down Panel:look-normal Panel:up Panel:click Panel:press() "
-              "Panel:exit");
+    EXPECT_EQ(
+        joined(),
+        "Front:enter Front:down Front:up Front:click Front:exit "
+        "Panel:enter Panel:look-pressed Panel:down Panel:look-normal Panel:up Panel:click Panel:press() "
+        "Panel:exit");
 }
 
 TEST_F(PointerTest, ClickNeedsPressAndReleaseOnExactlyTheSameObject) {
@@ -182,7 +186,7 @@ TEST_F(PointerTest, DragComesEveryFrameAfterThePressUntilTheRelease) {
     core.frame();
     EXPECT_EQ(joined(), "A:enter A:down");  // no drag in the frame of the press
     log.clear();
-    core.frame(3);                           // held still: still one drag per frame
+    core.frame(3);  // held still: still one drag per frame
     EXPECT_EQ(joined(), "A:drag A:drag A:drag");
     log.clear();
     // Far off the object the drag goes on, with the movement as deltas.
@@ -208,7 +212,9 @@ TEST_F(PointerTest, APressInsideAScrollViewThatMovesBecomesTheViewsDrag) {
 
     // A still tap on the card is the card's click.
     tap({150, 150});
-    EXPECT_EQ(joined(), "Card:enter Card:look-pressed Card:down Card:look-normal Card:up Card:click Card:press() Card:exit");
+    EXPECT_EQ(
+        joined(),
+        "Card:enter Card:look-pressed Card:down Card:look-normal Card:up Card:click Card:press() Card:exit");
     log.clear();
 
     // A few pixels of wobble still click; past the slop the view scrolls.
@@ -223,7 +229,8 @@ TEST_F(PointerTest, APressInsideAScrollViewThatMovesBecomesTheViewsDrag) {
     input->pointerMove({60, 150});
     core.frame();
     EXPECT_EQ(joined(), "Card:look-normal Card:up View:drag Card:exit View:enter View:drag");
-    EXPECT_FLOAT_EQ(view->getComponent<ScrollRecorder>()->dragDelta.x, -90.f) << "the whole movement since the press";
+    EXPECT_FLOAT_EQ(view->getComponent<ScrollRecorder>()->dragDelta.x, -90.f)
+        << "the whole movement since the press";
     log.clear();
     input->pointerUp({60, 150});
     core.frame();

@@ -32,16 +32,19 @@ struct InputScriptTest : ::testing::Test {
         c.dataRoot = dir.string();
         c.prefsInMemory = true;
         c.openWindow = false;
-        runner = std::make_unique<engine::HeadlessRunner>(c, [](engine::Engine& e) {
-            e.addSystem(std::make_unique<engine::InputSystem>(e));
-            e.addSystem(std::make_unique<engine::PhysicsSystem>(e));
-            // The default view: 50 window pixels per unit, origin at the window centre.
-            GameObject* a = e.world().createObject("A");
-            a->addComponent<engine::BoxCollider2D>()->size = {2, 2};
-            a->addComponent<Counter>();
-            a->addComponent<engine::Draggable2D>();
-            e.world().createObject("Bare");
-        }, out);
+        runner = std::make_unique<engine::HeadlessRunner>(
+            c,
+            [](engine::Engine& e) {
+                e.addSystem(std::make_unique<engine::InputSystem>(e));
+                e.addSystem(std::make_unique<engine::PhysicsSystem>(e));
+                // The default view: 50 window pixels per unit, origin at the window centre.
+                GameObject* a = e.world().createObject("A");
+                a->addComponent<engine::BoxCollider2D>()->size = {2, 2};
+                a->addComponent<Counter>();
+                a->addComponent<engine::Draggable2D>();
+                e.world().createObject("Bare");
+            },
+            out);
         runner->start();
     }
     ~InputScriptTest() override {

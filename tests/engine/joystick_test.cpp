@@ -56,7 +56,7 @@ TEST(Joystick, FixedOutputDeadZoneAndClamp) {
     s.js->onDrag(ev);
     EXPECT_NEAR(s.js->vertical(), 1.f, 1e-6);
     expectVec(s.handle->transform().localPosition(), {0.f, 0.5f, -1.f});  // 50 px × 0.01
-    ev.screen = {300.f, 700.f};  // diagonal beyond the rim
+    ev.screen = {300.f, 700.f};                                           // diagonal beyond the rim
     s.js->onDrag(ev);
     EXPECT_NEAR(glm::length(s.js->output()), 1.f, 1e-5);
     EXPECT_NEAR(s.js->horizontal(), std::sqrt(0.5f), 1e-5);

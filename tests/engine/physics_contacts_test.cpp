@@ -67,7 +67,9 @@ struct PhysicsTest : ::testing::Test {
     void steps(int n) {
         for (int i = 0; i < n; ++i) core->runFrame(0.02);
     }
-    int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+    int count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
 };
 
 TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndWritesItsPoseBack) {
@@ -86,7 +88,7 @@ TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndWritesItsPoseBack) {
     rb->setAngularVelocity(90.f);
     steps(50);
     EXPECT_NEAR(still->transform().position().x, -3.f, 1e-4);
-    EXPECT_FLOAT_EQ(still->transform().position().z, 7.f);  // depth is kept
+    EXPECT_FLOAT_EQ(still->transform().position().z, 7.f);             // depth is kept
     EXPECT_NEAR(still->transform().worldAngleZ(), 90.f * 0.95f, 3.f);  // angular drag 0.05
 }
 

@@ -75,7 +75,8 @@ TEST(Platform, ScriptsCheckOpenedAddresses) {
     std::ostringstream out;
     {
         engine::HeadlessRunner runner(c, nullptr, out);
-        EXPECT_EQ(runner.runScript("expect-open-url https://example.org/privacy\n", "ok.txt"), 0) << out.str();
+        EXPECT_EQ(runner.runScript("expect-open-url https://example.org/privacy\n", "ok.txt"), 0)
+            << out.str();
         EXPECT_EQ(runner.runScript("expect-open-url https://example.org/other\n", "bad.txt"), 1);
     }
     EXPECT_NE(out.str().find("no address \"https://example.org/other\" was opened"), std::string::npos)

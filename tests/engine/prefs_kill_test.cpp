@@ -49,7 +49,9 @@ Contents inspect(const std::string& path) {
     };
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    std::string integrity = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : sqlite3_errmsg(db);
+    std::string integrity = sqlite3_step(stmt) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                                : sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
     if (integrity != "ok") return fail("integrity_check: " + integrity);
 
@@ -74,7 +76,8 @@ Contents inspect(const std::string& path) {
         if (key == "last") {
             last = value;
             haveLast = true;
-        } else if (std::sscanf(key.c_str(), "g%d_%d%c", &n, &i, &extra) == 2 && n >= 0 && i >= 0 && i < kGroupSize) {
+        } else if (std::sscanf(key.c_str(), "g%d_%d%c", &n, &i, &extra) == 2 && n >= 0 && i >= 0 &&
+                   i < kGroupSize) {
             if (value != n) return fail("key " + key + " holds " + std::to_string(value));
             ++groupSizes[n];
         } else {
@@ -87,14 +90,17 @@ Contents inspect(const std::string& path) {
 
     int expected = 0;
     for (const auto& [n, size] : groupSizes) {
-        if (n != expected) return fail("frame " + std::to_string(expected) + " is missing before frame " + std::to_string(n));
-        if (size != kGroupSize) return fail("frame " + std::to_string(n) + " has " + std::to_string(size) + " keys");
+        if (n != expected)
+            return fail("frame " + std::to_string(expected) + " is missing before frame " +
+                        std::to_string(n));
+        if (size != kGroupSize)
+            return fail("frame " + std::to_string(n) + " has " + std::to_string(size) + " keys");
         ++expected;
     }
     c.lastFrame = expected - 1;
     if (haveLast != (c.lastFrame >= 0) || (haveLast && last != c.lastFrame)) {
-        c.problem = "\"last\" is " + (haveLast ? std::to_string(last) : std::string("absent")) + " but frames run to " +
-                    std::to_string(c.lastFrame);
+        c.problem = "\"last\" is " + (haveLast ? std::to_string(last) : std::string("absent")) +
+                    " but frames run to " + std::to_string(c.lastFrame);
         return c;
     }
     c.ok = true;
@@ -112,7 +118,8 @@ TEST(PrefStoreKill, SigkillNeverLeavesAPartialFrame) {
     int previous = -1;
     int progressed = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        std::vector<char*> argv = {const_cast<char*>(child.c_str()), const_cast<char*>(path.c_str()), nullptr};
+        std::vector<char*> argv = {const_cast<char*>(child.c_str()), const_cast<char*>(path.c_str()),
+                                   nullptr};
         pid_t pid = 0;
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);

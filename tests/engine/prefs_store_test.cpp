@@ -107,7 +107,8 @@ TEST(PrefStore, PrintableValuesStayOnOneLine) {
 TEST(PrefStore, KeysAreExactAndSortedAcrossReopen) {
     prefs_test::TempDir dir;
     const std::vector<std::string> keys = {
-        "Coins", "coins", "Coins ", " Coins", "Coins Coins", "COINS", "ids5", "ids50", "", "Тавелле", std::string("a\0b", 3),
+        "Coins", "coins", "Coins ", " Coins",  "Coins Coins",          "COINS",
+        "ids5",  "ids50", "",       "Тавелле", std::string("a\0b", 3),
     };
     {
         auto store = PrefStore::open(dir.file("p.db"));
@@ -127,7 +128,12 @@ TEST(PrefStore, ValuesSurviveReopenExactly) {
     prefs_test::TempDir dir;
     const std::string big(200000, 'x');
     const std::string withNul("before\0after", 12);
-    const std::vector<float> floats = {0.f, -0.f, 1e-45f, -3.4028235e38f, 0.1f, std::numeric_limits<float>::infinity(),
+    const std::vector<float> floats = {0.f,
+                                       -0.f,
+                                       1e-45f,
+                                       -3.4028235e38f,
+                                       0.1f,
+                                       std::numeric_limits<float>::infinity(),
                                        std::numeric_limits<float>::quiet_NaN()};
     {
         auto store = PrefStore::open(dir.file("p.db"));
@@ -208,7 +214,8 @@ TEST(PrefStore, BrokenFilesAreMovedAsideAndReplaced) {
     const std::vector<Case> cases = {
         {"garbage", [](const std::string& p) { writeFile(p, std::string(8192, '\x5a')); }},
         {"text file", [](const std::string& p) { writeFile(p, "coins=3000\n"); }},
-        {"truncated header", [](const std::string& p) { writeFile(p, std::string("SQLite format 3\0\x10\0", 18)); }},
+        {"truncated header",
+         [](const std::string& p) { writeFile(p, std::string("SQLite format 3\0\x10\0", 18)); }},
         {"truncated database",
          [&](const std::string& p) {
              realDb(p);
@@ -222,7 +229,10 @@ TEST(PrefStore, BrokenFilesAreMovedAsideAndReplaced) {
              f << std::string(4096 * 4, '\xee');
          }},
         {"directory", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
-        {"foreign table", [](const std::string& p) { rawExec(p, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"); }},
+        {"foreign table",
+         [](const std::string& p) {
+             rawExec(p, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,7 +281,8 @@ TEST(PrefStore, UnreadableFileIsMovedAside) {
         store.reset();
         _exit(fresh && fs::exists(path + ".broken-T") ? 0 : 1);
     };
-    EXPECT_EXIT(openAsPlayer(), ::testing::ExitedWithCode(0), "prefs.db cannot be used .*moved it to .*prefs.db.broken-T");
+    EXPECT_EXIT(openAsPlayer(), ::testing::ExitedWithCode(0),
+                "prefs.db cannot be used .*moved it to .*prefs.db.broken-T");
 }
 
 // A broken file in a folder the game may not change: nothing can be moved
@@ -320,7 +331,9 @@ TEST(PrefStore, LockedDatabaseIsLeftAlone) {
 
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     {
         engine::LogCapture capture;
         PrefStoreOptions options = fixedStamp("T");

@@ -17,10 +17,10 @@ TEST(RenderCamera, ScreenWorldAndViewportConversions) {
     struct Case {
         glm::vec2 world, screen, viewport;
     } cases[] = {
-        {{3.f, -2.f}, {250.f, 500.f}, {0.5f, 0.5f}},     // centre
-        {{0.5f, 3.f}, {0.f, 0.f}, {0.f, 1.f}},           // top-left corner
-        {{5.5f, -7.f}, {500.f, 1000.f}, {1.f, 0.f}},     // bottom-right corner
-        {{4.f, -1.f}, {350.f, 400.f}, {0.7f, 0.6f}},     // up and right: screen y goes down
+        {{3.f, -2.f}, {250.f, 500.f}, {0.5f, 0.5f}},  // centre
+        {{0.5f, 3.f}, {0.f, 0.f}, {0.f, 1.f}},        // top-left corner
+        {{5.5f, -7.f}, {500.f, 1000.f}, {1.f, 0.f}},  // bottom-right corner
+        {{4.f, -1.f}, {350.f, 400.f}, {0.7f, 0.6f}},  // up and right: screen y goes down
     };
     for (const auto& c : cases) {
         const glm::vec2 s = v.worldToScreen(c.world);

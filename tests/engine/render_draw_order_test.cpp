@@ -72,7 +72,8 @@ TEST(RenderDrawOrder, SceneSpritesAndInterfaceDrawInTheRightOrder) {
 
 TEST(RenderDrawOrder, AnUnchangedFrameIsNotDrawnAgain) {
     render_test::RenderFixture f(540, 1080);
-    f.build(render_test::canvasScene(R"({"name":"Box","components":[{"type":"RectTransform"},{"type":"Image"}]})"));
+    f.build(render_test::canvasScene(
+        R"({"name":"Box","components":[{"type":"RectTransform"},{"type":"Image"}]})"));
     f.rs().drawFrame();
     const uint64_t drawn = f.rs().framesDrawn();
     f.rs().drawFrame();

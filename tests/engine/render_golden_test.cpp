@@ -64,8 +64,8 @@ TEST(RenderGolden, SpritesAndLabelsMatchTheReference) {
         GTEST_SKIP() << "wrote " << golden;
     }
     auto expected = loadPng(golden);
-    ASSERT_TRUE(expected.has_value()) << "no reference image; look at " << actualPath
-                                      << " and rerun with TAVELLE_UPDATE_GOLDEN=1";
+    ASSERT_TRUE(expected.has_value())
+        << "no reference image; look at " << actualPath << " and rerun with TAVELLE_UPDATE_GOLDEN=1";
     ASSERT_EQ(expected->width, shot.width);
     ASSERT_EQ(expected->height, shot.height);
     double bad = 0;

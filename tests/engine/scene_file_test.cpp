@@ -115,12 +115,17 @@ TEST(SceneFile, ProblemsNameFileAndObjectAndTheRestLoads) {
         const char* expectedLog;
     };
     const Case cases[] = {
-        {R"({"name": "X", "components": [{"type": "NoSuchType"}]})", "object \"X\": unknown component type \"NoSuchType\""},
-        {R"({"name": "X", "components": [{"type": "TestDoor", "colour": 1}]})", "unknown field \"colour\" of component TestDoor"},
-        {R"({"name": "X", "components": [{"type": "TestDoor", "price": "ten"}]})", "X#TestDoor.price\": expects a number"},
+        {R"({"name": "X", "components": [{"type": "NoSuchType"}]})",
+         "object \"X\": unknown component type \"NoSuchType\""},
+        {R"({"name": "X", "components": [{"type": "TestDoor", "colour": 1}]})",
+         "unknown field \"colour\" of component TestDoor"},
+        {R"({"name": "X", "components": [{"type": "TestDoor", "price": "ten"}]})",
+         "X#TestDoor.price\": expects a number"},
         {R"({"name": "X", "components": [{"type": "TestDoor", "price": 1.5}]})", "expects an integer"},
-        {R"({"name": "X", "components": [{"type": "TestDoor", "marker": "Ghost"}]})", "unknown object reference \"Ghost\""},
-        {R"({"name": "X", "components": [{"type": "TestDoor", "next": "Ok"}]})", "no matching component at \"Ok\""},
+        {R"({"name": "X", "components": [{"type": "TestDoor", "marker": "Ghost"}]})",
+         "unknown object reference \"Ghost\""},
+        {R"({"name": "X", "components": [{"type": "TestDoor", "next": "Ok"}]})",
+         "no matching component at \"Ok\""},
         {R"({"name": "X", "positon": [1, 2]})", "unknown object field \"positon\""},
         {R"({"name": "X", "template": "Missing"})", "unknown template \"Missing\""},
     };
@@ -171,7 +176,8 @@ TEST(SceneFile, TemplatesInstantiateWithLocalReferencesAndOverrides) {
 
 TEST(SceneFile, SelfIncludingTemplateIsStopped) {
     CoreEngine e;
-    e.write("Templates/Loop.json", R"({"root": {"name": "L", "children": [{"name": "In", "template": "Loop"}]}})");
+    e.write("Templates/Loop.json",
+            R"({"root": {"name": "L", "children": [{"name": "In", "template": "Loop"}]}})");
     engine::LogCapture logs;
     e->scenes().instantiateTemplate("Loop");
     EXPECT_TRUE(logs.contains("templates nest deeper"));
@@ -191,7 +197,8 @@ ENGINE_COMPONENT(Sentinel, "TestSentinel")
 TEST(SceneFile, CheckingBuildsWithoutWakingAndKeepsTheCurrentScene) {
     enginetest::CoreEngine e;
     e.write("Scenes/Home.json", kScene);
-    e.write("Scenes/Odd.json", R"({"roots": [{"name": "S", "components": [{"type": "TestSentinel"}, {"type": "Nope"}]}]})");
+    e.write("Scenes/Odd.json",
+            R"({"roots": [{"name": "S", "components": [{"type": "TestSentinel"}, {"type": "Nope"}]}]})");
     ASSERT_TRUE(e->scenes().loadSceneNow("Home"));
     Sentinel::woken = 0;
     EXPECT_EQ(e->scenes().checkScene("Odd"), 1);

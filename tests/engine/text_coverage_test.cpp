@@ -52,7 +52,8 @@ void collectStrings(const Json& j, const std::string& key, std::vector<std::stri
 }
 
 bool ignorable(char32_t c) {
-    return c < 0x20 || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F);
+    return c < 0x20 || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFEFF ||
+           (c >= 0xFE00 && c <= 0xFE0F);
 }
 
 class TextCoverage : public ::testing::Test {
@@ -103,7 +104,8 @@ TEST_F(TextCoverage, EveryTextOfEveryLanguageFileIsCovered) {
             collectStrings(*doc, "", strings);
             for (auto& s : strings) {
                 ++texts;
-                EXPECT_EQ(missing(lang, s), "") << lang << "/" << file.path().filename().string() << ": " << s;
+                EXPECT_EQ(missing(lang, s), "")
+                    << lang << "/" << file.path().filename().string() << ": " << s;
             }
         }
     }

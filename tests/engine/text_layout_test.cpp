@@ -24,7 +24,8 @@ std::vector<std::string> lines(const std::string& text, float width, bool wrap =
     const std::u32string t = decodeUtf8(text);
     MonoMetrics m;
     std::vector<std::string> out;
-    for (auto& l : layoutLines(m, t, 2, wrap, width)) out.push_back(encodeUtf8(t.substr(l.start, l.end - l.start)));
+    for (auto& l : layoutLines(m, t, 2, wrap, width))
+        out.push_back(encodeUtf8(t.substr(l.start, l.end - l.start)));
     return out;
 }
 
@@ -60,7 +61,8 @@ TEST(TextLayout, CjkBreaksBetweenCharactersButKeepsPunctuationRules) {
 }
 
 TEST(TextLayout, KinsokuTables) {
-    for (char32_t c : std::u32string(U"。、」』）ーぁっャ！？")) EXPECT_FALSE(canStartLine(c)) << static_cast<int>(c);
+    for (char32_t c : std::u32string(U"。、」』）ーぁっャ！？"))
+        EXPECT_FALSE(canStartLine(c)) << static_cast<int>(c);
     for (char32_t c : std::u32string(U"「『（")) EXPECT_FALSE(canEndLine(c));
     for (char32_t c : std::u32string(U"a薬ア")) {
         EXPECT_TRUE(canStartLine(c));

@@ -14,9 +14,7 @@ namespace {
 using enginetest::CoreEngine;
 
 struct TweenEngine : CoreEngine {
-    TweenEngine() : CoreEngine("tween") {
-        engine->addSystem(std::make_unique<engine::TweenSystem>(*engine));
-    }
+    TweenEngine() : CoreEngine("tween") { engine->addSystem(std::make_unique<engine::TweenSystem>(*engine)); }
     engine::TweenManager& tw() { return engine::tweens(engine.get()); }
 };
 
@@ -108,9 +106,7 @@ TEST(Tween, DelayLoopsAndYoyo) {
     // A long frame runs through several passes of a restarting loop at once.
     float y = 0.f;
     int ySteps = 0;
-    e.tw().value(&y, 0.f, 10.f, 0.1, [&](float v) { y = v; }).setLoops(-1).onStepComplete([&] {
-        ++ySteps;
-    });
+    e.tw().value(&y, 0.f, 10.f, 0.1, [&](float v) { y = v; }).setLoops(-1).onStepComplete([&] { ++ySteps; });
     e->runFrame(0.35);
     EXPECT_EQ(ySteps, 3);
     EXPECT_NEAR(y, 5.f, 1e-3);

@@ -19,7 +19,8 @@ TEST(UiFill, FilledAreaFollowsTheAmountForEveryMethod) {
                 const ImageMesh mesh = filledMesh(r, m, amount, origin, true);
                 // Radial fills of a non-square rectangle are not proportional in
                 // area except at the quarter marks; check those exactly.
-                if (m == FillMethod::Radial360 && amount != 0.f && amount != 0.25f && amount != 0.5f && amount != 1.f)
+                if (m == FillMethod::Radial360 && amount != 0.f && amount != 0.25f && amount != 0.5f &&
+                    amount != 1.f)
                     continue;
                 EXPECT_NEAR(mesh.area(), full * amount, full * 1e-4)
                     << "method " << static_cast<int>(m) << " amount " << amount << " origin " << origin;

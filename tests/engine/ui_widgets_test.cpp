@@ -68,8 +68,8 @@ TEST(UiSlider, ValueIsClampedRoundedReportedAndShown) {
     std::vector<float> seen;
     s->addListener([&](float v) { seen.push_back(v); });
     s->setValue(7.4f);
-    s->setValue(7.2f);   // rounds to the same value: no report
-    s->setValue(42.f);   // clamped
+    s->setValue(7.2f);  // rounds to the same value: no report
+    s->setValue(42.f);  // clamped
     s->setValueWithoutNotify(2.f);
     EXPECT_EQ(seen, (std::vector<float>{7.f, 10.f}));
     EXPECT_FLOAT_EQ(s->value, 2.f);

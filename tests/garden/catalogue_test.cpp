@@ -41,7 +41,7 @@ TEST(Catalogue, AgreesWithTheContentTable) {
 TEST(Catalogue, StationSignPatterns) {
     struct Case {
         const char* id;
-        const char* base;     // nullptr: no sign
+        const char* base;  // nullptr: no sign
         const char* station;
     };
     const Case cases[] = {
@@ -51,9 +51,9 @@ TEST(Catalogue, StationSignPatterns) {
         {"nettleDrying", "nettle", "Drying"},
         {"Pine", nullptr, nullptr},
         {"nettle", nullptr, nullptr},
-        {"DoubleBoiler", nullptr, nullptr},         // nothing before the suffix
-        {"herb7Drying", nullptr, nullptr},          // a digit before the suffix
-        {"nettleDryingX", nullptr, nullptr},        // no word boundary after it
+        {"DoubleBoiler", nullptr, nullptr},   // nothing before the suffix
+        {"herb7Drying", nullptr, nullptr},    // a digit before the suffix
+        {"nettleDryingX", nullptr, nullptr},  // no word boundary after it
         {"VegPumpkinEmpty", nullptr, nullptr},
     };
     for (const auto& c : cases) {
@@ -74,16 +74,24 @@ TEST(Catalogue, CatalogueNamesCardBacksAndRoutes) {
     EXPECT_EQ(cat::CatalogueName("Pine"), "conesPine");
     EXPECT_EQ(cat::CatalogueName("barosma"), "barosma");
 
-    const std::pair<const char*, int> backs[] = {
-        {"barosma", 0}, {"calendula", 0}, {"chamomile", 0}, {"honey", 1}, {"shiitake", 1}, {"figs", 2},
-        {"dill", 3},    {"Muscat", 4},    {"Agatis", 4},    {"nutMuscat", -1}, {"hypoxiaDoubleBoiler", -1},
-        {"pumpkin", -1}};
+    const std::pair<const char*, int> backs[] = {{"barosma", 0},
+                                                 {"calendula", 0},
+                                                 {"chamomile", 0},
+                                                 {"honey", 1},
+                                                 {"shiitake", 1},
+                                                 {"figs", 2},
+                                                 {"dill", 3},
+                                                 {"Muscat", 4},
+                                                 {"Agatis", 4},
+                                                 {"nutMuscat", -1},
+                                                 {"hypoxiaDoubleBoiler", -1},
+                                                 {"pumpkin", -1}};
     for (auto& [name, back] : backs) EXPECT_EQ(cat::CardBackIndex(name), back) << name;
 
     const std::pair<const char*, int> routes[] = {
-        {"barosma", 0},   {"oyster", 0},     {"gentian", 1},   {"nightshade", 1},     {"broom", 2},
-        {"saffron", 3},   {"nutMuscat", 3},  {"nutTamarind", 3}, {"conesPine", 4}, {"conesCypresses", 4},
-        {"Muscat", -1},   {"Pine", -1},      {"nettleDrying", -1}, {"", -1}};
+        {"barosma", 0}, {"oyster", 0},    {"gentian", 1},       {"nightshade", 1}, {"broom", 2},
+        {"saffron", 3}, {"nutMuscat", 3}, {"nutTamarind", 3},   {"conesPine", 4},  {"conesCypresses", 4},
+        {"Muscat", -1}, {"Pine", -1},     {"nettleDrying", -1}, {"", -1}};
     for (auto& [name, route] : routes) EXPECT_EQ(cat::RouteIndex(name), route) << name;
 
     // Counts per route and per back over the whole catalogue.

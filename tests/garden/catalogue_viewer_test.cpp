@@ -36,7 +36,8 @@ struct Viewer : l10ntest::LocalizationTest {
         viewer = world.createObject("Viewer");
         viewer->setActive(false);
         bigCard = world.createObject("BigCard", viewer);
-        for (const char* part : {"Back", "Picture"}) world.createObject(part, bigCard)->addComponent<engine::Image>();
+        for (const char* part : {"Back", "Picture"})
+            world.createObject(part, bigCard)->addComponent<engine::Image>();
         for (const char* part : {"Name", "Description"})
             world.createObject(part, bigCard)->addComponent<engine::TextLabel>();
         road = world.createObject("Road", viewer);
@@ -45,9 +46,11 @@ struct Viewer : l10ntest::LocalizationTest {
         pager->left.reset(world.createObject("Left", viewer));
         pager->right.reset(world.createObject("Right", viewer));
         pager->left->setActive(false);
-        const std::pair<const char*, const char*> herbs[] = {
-            {"barosma", "cardback_herbs"}, {"nutMuscat", "cardback_nuts_cones"}, {"conesPine", "cardback_nuts_cones"}};
-        for (int k = 0; k < 3; ++k) slides.push_back(slide(world.createObject("Slides", viewer), herbs[k].first, herbs[k].second, k));
+        const std::pair<const char*, const char*> herbs[] = {{"barosma", "cardback_herbs"},
+                                                             {"nutMuscat", "cardback_nuts_cones"},
+                                                             {"conesPine", "cardback_nuts_cones"}};
+        for (int k = 0; k < 3; ++k)
+            slides.push_back(slide(world.createObject("Slides", viewer), herbs[k].first, herbs[k].second, k));
         for (auto* s : slides) pager->slidsStart.emplace_back(s);
         wake(viewer);
     }
@@ -115,7 +118,8 @@ TEST_F(Viewer, PageSlidesAreReadColumnByColumn) {
     for (int c = 0; c < 2; ++c) {
         auto* column = world.createObject("Column", columns);
         for (int r = 0; r < 2; ++r)
-            slide(world.createObject("Entry", world.createObject("Cell", column)), names[c][r], "", c * 2 + r);
+            slide(world.createObject("Entry", world.createObject("Cell", column)), names[c][r], "",
+                  c * 2 + r);
     }
     pager->Next(1);
     pager->SetSlides(page);

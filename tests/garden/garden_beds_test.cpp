@@ -34,8 +34,8 @@ namespace g = tavelle::garden;
 
 TEST(GardenTables, CountdownTexts) {
     const std::pair<double, const char*> cases[] = {
-        {5.0, "00:05"}, {4.99, "00:05"}, {15.0, "00:15"}, {120.0, "02:00"}, {119.2, "02:00"},
-        {61.0, "01:01"}, {0.0, "00:00"}, {-3.0, "00:00"},
+        {5.0, "00:05"},   {4.99, "00:05"}, {15.0, "00:15"}, {120.0, "02:00"},
+        {119.2, "02:00"}, {61.0, "01:01"}, {0.0, "00:00"},  {-3.0, "00:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(g::FormatCountdown(seconds), text) << seconds;
 }
@@ -45,13 +45,15 @@ TEST(GardenTables, MushroomSpeciesAndPlantOffsets) {
         {"Mashrooms3", "oyster", 0}, {"Mashrooms3", "honey", -1},    {"Mashrooms5", "volnushka", 2},
         {"Mashrooms1", "calyx", 1},  {"Mashrooms1", "shiitake", -1}, {"herbsErth1", "oyster", -1},
     };
-    for (const auto& [spot, name, index] : species) EXPECT_EQ(g::SpeciesIndex(spot, name), index) << spot << name;
+    for (const auto& [spot, name, index] : species)
+        EXPECT_EQ(g::SpeciesIndex(spot, name), index) << spot << name;
     EXPECT_TRUE(g::GrowsOnChildren("Mashrooms3"));
     EXPECT_FALSE(g::GrowsOnChildren("Mashrooms6"));
     ASSERT_TRUE(g::PlantOffset("nettle"));
     EXPECT_FLOAT_EQ(g::PlantOffset("nettle")->y, 0.11f);
     EXPECT_FALSE(g::PlantOffset("honey")) << "mushrooms keep their configured position";
-    EXPECT_EQ(g::SpotKeys(*g::FindBed("herbs11Erth2")), (std::vector<std::string>{"herbs11Erth20", "herbs11Erth21"}));
+    EXPECT_EQ(g::SpotKeys(*g::FindBed("herbs11Erth2")),
+              (std::vector<std::string>{"herbs11Erth20", "herbs11Erth21"}));
     EXPECT_EQ(g::FindBed("Mashrooms1"), nullptr);
 }
 
@@ -86,7 +88,9 @@ struct Garden : ::testing::Test {
         GameObject* o = at(path);
         return o && o->activeInHierarchy();
     }
-    std::string slot(const std::string& bed, int j = 0) { return "Garden/Beds/" + bed + "/Ground/Slot" + std::to_string(j); }
+    std::string slot(const std::string& bed, int j = 0) {
+        return "Garden/Beds/" + bed + "/Ground/Slot" + std::to_string(j);
+    }
     std::string timerText(const std::string& slotPath) {
         auto* t = at(slotPath + "/Timer/Text")->getComponent<engine::WorldText>();
         return t ? t->text : "<none>";
@@ -135,7 +139,8 @@ TEST_F(Garden, TheWholeCycleFromTheNeedIndicator) {
     EXPECT_EQ(prefs.getInt("herbs11Erth10Condition"), g::kRipe);
     ASSERT_TRUE(shown(s + "/Ripe/Done"));
     EXPECT_EQ(at(s + "/Ripe/Done")->getComponent<engine::SpriteRenderer>()->sprite, "ripe_nettle");
-    EXPECT_FLOAT_EQ(at(s + "/Ripe/Done")->transform().localPosition().x, 0.09f) << "placed by the offset table";
+    EXPECT_FLOAT_EQ(at(s + "/Ripe/Done")->transform().localPosition().x, 0.09f)
+        << "placed by the offset table";
 }
 
 TEST_F(Garden, HarvestAddsOneAndRestsTheSpot) {
@@ -192,7 +197,8 @@ TEST_F(Garden, AMushroomSpotShowsOnlyItsOwnSpecies) {
 
 TEST_F(Garden, AFreshMushroomSpotCanBePlanted) {
     open();
-    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(shown("Garden/Mushrooms/Mashrooms" + std::to_string(k) + "/Plant")) << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_TRUE(shown("Garden/Mushrooms/Mashrooms" + std::to_string(k) + "/Plant")) << k;
 }
 
 TEST_F(Garden, APlantedSpotOffersTheActionItNeeds) {
@@ -202,7 +208,8 @@ TEST_F(Garden, APlantedSpotOffersTheActionItNeeds) {
     at(s + "/Plant")->getComponent<PlantInGarden>()->OpenSelector();
     e.frame();
     EXPECT_TRUE(shown("GardenCanvas/ActionShade"));
-    EXPECT_FALSE(at(s + "/Proces")->getComponent<engine::Collider2D>()->enabled()) << "the garden waits for the panel";
+    EXPECT_FALSE(at(s + "/Proces")->getComponent<engine::Collider2D>()->enabled())
+        << "the garden waits for the panel";
     auto* panel = at("GardenCanvas/Selector/Panel")->getComponent<GardenSelectorScaler>();
     panel->Water();
     panel->CloseActions();
@@ -251,7 +258,8 @@ TEST_F(Garden, TheSameGroupKeepsThePanelAnotherReloadsIt) {
     at(slot("herbsErth1") + "/Plant")->getComponent<PlantInGarden>()->OpenSelector();
     e.frame();
     EXPECT_EQ(PlantInGarden::nameFlowers, "Herbs");
-    EXPECT_TRUE(shown("GardenCanvas/Selector/Panel/CardArea")) << "\"Herbs11\" and \"Herbs\" are one group: no reload";
+    EXPECT_TRUE(shown("GardenCanvas/Selector/Panel/CardArea"))
+        << "\"Herbs11\" and \"Herbs\" are one group: no reload";
     EXPECT_EQ(cardAt(*this, 0)->plantName(), "hibiscus");
 
     at(slot("berriesErth1") + "/Plant")->getComponent<PlantInGarden>()->OpenSelector();
@@ -260,7 +268,8 @@ TEST_F(Garden, TheSameGroupKeepsThePanelAnotherReloadsIt) {
     EXPECT_FALSE(shown("GardenCanvas/Selector/Panel/CardArea")) << "the panel closes for the reload";
     seconds(0.6);
     EXPECT_TRUE(shown("GardenCanvas/Selector/Panel/CardArea"));
-    EXPECT_FALSE(shown("GardenCanvas/Selector/Panel/CardArea/Strip/Content/Col00")) << "nine berry cards only";
+    EXPECT_FALSE(shown("GardenCanvas/Selector/Panel/CardArea/Strip/Content/Col00"))
+        << "nine berry cards only";
     EXPECT_EQ(cardAt(*this, 21)->plantName(), "barberry");
     EXPECT_EQ(cardAt(*this, 29)->plantName(), "nightshade");
 }

@@ -117,7 +117,7 @@ TEST_F(Inventory, FiveShownItemsInAFourSlotTemplateMakeTwoRows) {
     prefs.setInt("Pine", 1);
     prefs.setInt("hypoxia", 4);
     prefs.setInt("Muscat", 7);
-    prefs.setInt("willow", 1);   // no icon configured for it
+    prefs.setInt("willow", 1);  // no icon configured for it
     open({"nettle", "barosma", "boldo", "Pine", "hypoxia", "Muscat", "willow"},
          {"nettle", "barosma", "boldo", "Pine", "hypoxia", "Muscat"});
 
@@ -158,7 +158,8 @@ TEST_F(Inventory, FiveShownItemsInAFourSlotTemplateMakeTwoRows) {
 }
 
 TEST_F(Inventory, StationSignAndTheRawIngredientsName) {
-    const char* ids[] = {"hypoxiaDoubleBoiler", "MuscatCoffeeGrinder", "nettleDrying", "barosmaSpiceMortar", "Pine"};
+    const char* ids[] = {"hypoxiaDoubleBoiler", "MuscatCoffeeGrinder", "nettleDrying", "barosmaSpiceMortar",
+                         "Pine"};
     for (auto* id : ids) prefs.setInt(id, 1);
     open({ids, ids + 5}, {ids, ids + 5});
     auto r = rows();
@@ -311,8 +312,11 @@ TEST_F(Inventory, HeadCardBackFollowsTheGroup) {
     wake(o);
 
     const std::pair<const char*, const char*> cases[] = {
-        {"barosma", "cardback_herbs"}, {"honey", "cardback_mushrooms"},    {"figs", "cardback_berries"},
-        {"dill", "cardback_spices"},   {"Pine", "cardback_nuts_cones"},
+        {"barosma", "cardback_herbs"},
+        {"honey", "cardback_mushrooms"},
+        {"figs", "cardback_berries"},
+        {"dill", "cardback_spices"},
+        {"Pine", "cardback_nuts_cones"},
         {"hypoxiaDoubleBoiler", "cardback_nuts_cones"},  // outside the table: the back stays
     };
     for (auto& [name, back] : cases) {

@@ -16,7 +16,8 @@ namespace l10ntest {
 inline std::string languageFile(const std::vector<std::pair<std::string, std::string>>& items) {
     std::string s = "{\"items\": [";
     for (size_t i = 0; i < items.size(); ++i)
-        s += (i ? ",\n" : "\n") + std::string("  {\"k\": \"") + items[i].first + "\", \"v\": \"" + items[i].second + "\"}";
+        s += (i ? ",\n" : "\n") + std::string("  {\"k\": \"") + items[i].first + "\", \"v\": \"" +
+             items[i].second + "\"}";
     return s + "\n]}\n";
 }
 
@@ -36,7 +37,8 @@ struct LocalizationTest : ::testing::Test {
     }
 
     // A scene manager as a scene creates it: tagged, fields set, then woken.
-    tavelle::LocalizationManager* manager(std::vector<std::string> files, engine::GameObject* parent = nullptr) {
+    tavelle::LocalizationManager* manager(std::vector<std::string> files,
+                                          engine::GameObject* parent = nullptr) {
         world.holdLifecycle();
         auto* o = world.createObject("LocalizationManager", parent);
         o->setTag(tavelle::LocalizationManager::kTag);

@@ -4,8 +4,8 @@
 
 #include "core/game_manager.h"
 #include "engine/core/log.h"
-#include "shell/alert_tablo.h"
 #include "localization_fixture.h"
+#include "shell/alert_tablo.h"
 #include "shell/localization/language_codes.h"
 #include "shell/localization/localization_date.h"
 #include "shell/localization/localized_text.h"
@@ -143,7 +143,8 @@ TEST_F(Manager, ABrokenFileStopsTheLoadWhereItIs) {
     };
     const Case cases[] = {
         {"missing file", "", "Localization/de_DE/b.json is missing"},
-        {"not JSON", "{\"items\": [ {\"k\": \"B\", \"v\": \"b\"},\n  {\"k\": } ]}", "Localization/de_DE/b.json:2:"},
+        {"not JSON", "{\"items\": [ {\"k\": \"B\", \"v\": \"b\"},\n  {\"k\": } ]}",
+         "Localization/de_DE/b.json:2:"},
         {"no items", "{\"entries\": []}", "Localization/de_DE/b.json: no \"items\" array"},
         {"item without k", "{\"items\": [{\"v\": \"b\"}]}", "items[0] has no string \"k\""},
         {"item without v", "{\"items\": [{\"k\": \"B\"}]}", "items[0] (\"B\") has no string \"v\""},

@@ -26,7 +26,8 @@ struct Texts : l10ntest::LocalizationTest {
     Texts() {
         for (const char* code : {"en_US", "de_DE", "Ja_JP"})
             e.write(std::string("Localization/") + code + "/ui.json",
-                    languageFile({{"Music", std::string("Music-") + code}, {"Back", std::string("Back-") + code}}));
+                    languageFile(
+                        {{"Music", std::string("Music-") + code}, {"Back", std::string("Back-") + code}}));
         prefs.setString("LangName", "en_US");
         m = manager({"ui"});
     }
@@ -49,7 +50,8 @@ struct Texts : l10ntest::LocalizationTest {
 
 TEST(BestFit, ReducedSizeIsTheDesignedOneTimes0727272Truncated) {
     const std::pair<int, int> cases[] = {{100, 72}, {40, 29}, {11, 7}, {1, 0}, {0, 0}, {220, 159}};
-    for (auto [designed, reduced] : cases) EXPECT_EQ(LocalizedText::AsiaFontSize(designed), reduced) << designed;
+    for (auto [designed, reduced] : cases)
+        EXPECT_EQ(LocalizedText::AsiaFontSize(designed), reduced) << designed;
 }
 
 TEST_F(Texts, LabelShowsItsTextOnTheFirstFrameAndFollowsEverySwitch) {

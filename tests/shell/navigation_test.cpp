@@ -59,7 +59,8 @@ struct Nav : ::testing::Test {
         e.write("Scenes/Shell.json", kShell);
         e.write("Scenes/MainPerspective.json", kHome);
         for (const char* s : {"Shop", "CoffeeGrinder", "Drying", "Bake"})
-            e.write(std::string("Scenes/") + s + ".json", std::string(R"({"roots": [{"name": ")") + s + R"(Room"}]})");
+            e.write(std::string("Scenes/") + s + ".json",
+                    std::string(R"({"roots": [{"name": ")") + s + R"(Room"}]})");
         e->prefs().setInt("TuterCheck", 2);
         e->prefs().setInt("TutorStart", 18);
     }
@@ -111,14 +112,14 @@ TEST_F(Nav, RegionsAreStrictDragsOpenNothingAndLessonsGate) {
         const char* expected;  // scene after the tap
     };
     const Case cases[] = {
-        {18, 10, 5, 0, "MainPerspective"},        // exactly on the right edge of the shop region
-        {18, 5, 10, 0, "MainPerspective"},        // exactly on its top edge
-        {18, 5, 5, 0.001f, "MainPerspective"},    // any drag turns the tap into a pan
-        {9, 25, 5, 0, "MainPerspective"},         // stage 9 takes only the drying rack
+        {18, 10, 5, 0, "MainPerspective"},      // exactly on the right edge of the shop region
+        {18, 5, 10, 0, "MainPerspective"},      // exactly on its top edge
+        {18, 5, 5, 0.001f, "MainPerspective"},  // any drag turns the tap into a pan
+        {9, 25, 5, 0, "MainPerspective"},       // stage 9 takes only the drying rack
         {9, 45, 5, 0, "Drying"},
         {8, 25, 5, 0, "CoffeeGrinder"},
-        {3, 25, 5, 0, "MainPerspective"},         // early stages ignore every region
-        {18, 65, 5, 0, "MainPerspective"},        // the bake house waits for the delivery lesson
+        {3, 25, 5, 0, "MainPerspective"},   // early stages ignore every region
+        {18, 65, 5, 0, "MainPerspective"},  // the bake house waits for the delivery lesson
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " at " << c.x << "," << c.y);

@@ -4,8 +4,8 @@
 
 #include "../engine/core_fixture.h"
 #include "core/game.h"
-#include "engine/core/log.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "shell/audio_controller.h"
 #include "shell/volume_value.h"
 
@@ -51,8 +51,11 @@ TEST_F(Sound, LadderSteps) {
     struct Case {
         float from, down, up;
     };
-    const Case cases[] = {{0.05f, 0.0f, 0.1f}, {0.0f, 0.0f, 0.05f}, {1.0f, 0.95f, 1.0f},
-                          {0.35f, 0.3f, 0.4f}, {0.33f, 0.33f, 0.33f}};
+    const Case cases[] = {{0.05f, 0.0f, 0.1f},
+                          {0.0f, 0.0f, 0.05f},
+                          {1.0f, 0.95f, 1.0f},
+                          {0.35f, 0.3f, 0.4f},
+                          {0.33f, 0.33f, 0.33f}};
     for (const Case& c : cases) {
         EXPECT_EQ(VolumeValue::StepDown(c.from), c.down) << c.from;
         EXPECT_EQ(VolumeValue::StepUp(c.from), c.up) << c.from;

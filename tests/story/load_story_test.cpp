@@ -30,7 +30,8 @@ TEST_F(Story, MapsHoldCountsThenTheMembersOfEachLetterAndVisitor) {
     ASSERT_TRUE(LoadStory::LoadFromText(kOrders, "Orders.json"));
     EXPECT_EQ(LoadStory::transformPositionLetters[0], std::vector<std::string>{"0"});
     EXPECT_EQ(LoadStory::transformPositionLetters[1],
-              (std::vector<std::string>{"2", "Mira", "PotionTired", "90", "R", "Bram", "Ariel", "100", "ArielDR2"}));
+              (std::vector<std::string>{"2", "Mira", "PotionTired", "90", "R", "Bram", "Ariel", "100",
+                                        "ArielDR2"}));
     EXPECT_EQ(LoadStory::transformCharacters[0],
               (std::vector<std::string>{"1", "Duzadez", "0", "Null", "0", ""}));
     EXPECT_EQ(LoadStory::transformCharacters.count(1), 0u) << "a visitor count of 7 adds no entry";
@@ -46,7 +47,8 @@ TEST_F(Story, FaultsStopTheLoadAndSayWhere) {
         {R"({"items": [{"k": 3, "cO": "3", "n1": "a", "np1": "b", "p1": "1", "d1": "R", "n2": "a", "np2": "b", "p2": "1", "d2": "R", "cC": "0"}]})",
          "letter 3 has no \"n3\""},
         {R"({"items": [{"k": 3, "cO": "two", "cC": "0"}]})", "\"cO\" is not a decimal number"},
-        {R"({"items": [{"k": 3, "cO": "0", "cC": "0"}, {"k": 3, "cO": "0", "cC": "0"}]})", "step 3 appears twice"},
+        {R"({"items": [{"k": 3, "cO": "0", "cC": "0"}, {"k": 3, "cO": "0", "cC": "0"}]})",
+         "step 3 appears twice"},
         {"{\"items\": [\n  {\"k\": 1, \"cO\": \"0\" \"cC\": \"0\"}\n]}", "Orders.json:2:"},
         {R"({"steps": []})", "no array \"items\""},
     };
@@ -111,7 +113,8 @@ TEST(StoryError, ADamagedFileShowsThePanelAndKeepsTheSave) {
     engine::LogCapture logs;
     w.activateTree(holder);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_NE(tavelle::LoadStory::loadError.find("Orders.json:2:"), std::string::npos) << tavelle::LoadStory::loadError;
+    EXPECT_NE(tavelle::LoadStory::loadError.find("Orders.json:2:"), std::string::npos)
+        << tavelle::LoadStory::loadError;
     EXPECT_EQ(e->prefs().keys(), std::vector<std::string>{"PlayerProfileKey"});
     EXPECT_EQ(e->prefs().getInt("PlayerProfileKey"), 7);
     tavelle::LoadStory::ResetStatics();

@@ -14,9 +14,9 @@
 
 namespace {
 
+using SaveDate::PlayerProfile;
 using tavelle::LetterManager;
 using tavelle::LoadStory;
-using SaveDate::PlayerProfile;
 
 struct OrderCycle : ::testing::Test {
     enginetest::CoreEngine e{"order-cycle"};
@@ -27,9 +27,10 @@ struct OrderCycle : ::testing::Test {
         tavelle::GameManager::ResetStatics();
         // Every step: two letters of base price 90, one visitor; step 5 has one letter.
         for (int k = 0; k <= LetterManager::kLastStep; ++k) {
-            std::vector<std::string> letters = {"2", "Sender" + std::to_string(k), "Potion" + std::to_string(k),
-                                                "90", "R", "Other" + std::to_string(k), "Brew" + std::to_string(k),
-                                                "90", "d"};
+            std::vector<std::string> letters = {
+                "2", "Sender" + std::to_string(k), "Potion" + std::to_string(k), "90",
+                "R", "Other" + std::to_string(k),  "Brew" + std::to_string(k),   "90",
+                "d"};
             if (k == 5) letters = {"1", "Sender5", "Potion5", "90", "R"};
             LoadStory::transformPositionLetters[k] = letters;
             LoadStory::transformCharacters[k] = {"1", "Visitor", "0", "Null", "0", "0"};
