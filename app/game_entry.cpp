@@ -5,14 +5,14 @@
 #include "engine/app/engine.h"
 #include "engine/app/install_systems.h"
 #include "engine/core/log.h"
-#include "shell/class_statics.h"
+#include "core/class_reset.h"
 
 namespace tavelle {
 
 void bootGame(engine::Engine& engine, const BootOptions& options) {
     // A fresh start of the game: nothing class-wide survives from a previous
     // run in the same process (the headless runner's restart).
-    ResetClassStatics();
+    ResetAllClassFields();
     Game::attach(engine);
     // --lang: start in that interface language (as if chosen on the language screen).
     if (!engine.config().lang.empty()) engine.prefs().setString("LangName", engine.config().lang);

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/money_controller.h"
+#include "core/pool_objects.h"
 #include "core/record_store.h"
 #include "core/store_conventions.h"
 #include "engine/anim/operations.h"
@@ -11,7 +13,6 @@
 #include "engine/scene/game_object.h"
 #include "shell/label_text.h"
 #include "shell/localization/localized_text.h"
-#include "shell/pool_objects.h"
 #include "shell/ui_buttons_controller.h"
 #include "story/load_story.h"
 
@@ -186,3 +187,5 @@ ENGINE_COMPONENT(tavelle::DreamController, "DreamController")
 ENGINE_OPERATION(tavelle::DreamController, "LoadAdd", &tavelle::DreamController::LoadAdd)
 ENGINE_OPERATION(tavelle::DreamController, "SecTime", &tavelle::DreamController::SecTime)
 ENGINE_OPERATION(tavelle::DreamController, "UpdateSeconds", &tavelle::DreamController::UpdateSeconds)
+
+TAVELLE_CLASS_RESET(tavelle::DreamController, &tavelle::DreamController::ResetStatics)

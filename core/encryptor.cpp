@@ -1,5 +1,6 @@
 #include "core/encryptor.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/platform/base64.h"
 #include "engine/platform/crypto.h"
@@ -49,3 +50,5 @@ std::string Encryptor::Decrypt(const std::string& text) {
 }
 
 }  // namespace tavelle
+
+TAVELLE_CLASS_RESET(tavelle::Encryptor, &tavelle::Encryptor::ResetStatics)

@@ -26,6 +26,11 @@ public:
 
     static inline std::vector<uint8_t> key;
     static inline std::vector<uint8_t> iv;
+    // Forgets the key material; each start loads it again from the store.
+    static void ResetStatics() {
+        key.clear();
+        iv.clear();
+    }
 };
 
 }  // namespace tavelle

@@ -19,6 +19,7 @@ public:
     static engine::Random& random() { return engine_->random(); }
 
 private:
+    // kept across starts: attach() sets it for each engine the game runs on.
     static inline engine::Engine* engine_ = nullptr;
 };
 

@@ -1,7 +1,9 @@
 #include "core/game_manager.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/money_controller.h"
+#include "core/pool_objects.h"
 #include "core/store_conventions.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "shell/audio_controller.h"
 #include "shell/open_game.h"
-#include "shell/pool_objects.h"
 #include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
 #include "story/letter_manager.h"
@@ -122,3 +123,5 @@ void GameManager::dreamOpen(engine::GameObject* panel, bool explicitPanel) {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::GameManager, "GameManager")
+
+TAVELLE_CLASS_RESET(tavelle::GameManager, &tavelle::GameManager::ResetStatics)

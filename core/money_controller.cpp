@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/class_reset.h"
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "shell/alert_tablo.h"
 #include "shell/label_text.h"
-#include "shell/pool_objects.h"
 #include "shell/scene_switcher.h"
 #include "shell/volume_value.h"
 
@@ -237,3 +238,5 @@ ENGINE_OPERATION(tavelle::MoneyController, "EnableVisibleMoney",
 ENGINE_OPERATION(tavelle::MoneyController, "DisableVisibleMoney",
                  &tavelle::MoneyController::DisableVisibleMoney)
 ENGINE_OPERATION(tavelle::MoneyTest, "PluseMoney", &tavelle::MoneyTest::PluseMoney)
+
+TAVELLE_CLASS_RESET(tavelle::MoneyController, &tavelle::MoneyController::ResetStatics)

@@ -1,5 +1,6 @@
 #include "shell/adaptation_location.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -30,3 +31,5 @@ void AdaptationLocation::onEnable() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::AdaptationLocation, "AdaptationLocation")
+
+TAVELLE_CLASS_RESET(tavelle::AdaptationLocation, &tavelle::AdaptationLocation::ResetStatics)

@@ -12,6 +12,7 @@ class AdaptationLocation : public engine::Component {
 public:
     engine::Ref<engine::GameObject> anchor;
     static inline engine::Ref<engine::GameObject> staticAnchor;
+    static void ResetStatics() { staticAnchor = {}; }
 
     static void describe(engine::TypeBuilder<AdaptationLocation>& t) {
         t.field("anchor", &AdaptationLocation::anchor);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/class_reset.h"
 #include "engine/anim/operations.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -103,3 +104,5 @@ engine::Routine CameraFollow::glide() {
 
 ENGINE_COMPONENT(tavelle::CameraFollow, "CameraFollow")
 ENGINE_OPERATION(tavelle::CameraFollow, "StartAnim", &tavelle::CameraFollow::StartAnim)
+
+TAVELLE_CLASS_RESET(tavelle::CameraFollow, &tavelle::CameraFollow::ResetStatics)

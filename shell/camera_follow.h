@@ -21,6 +21,10 @@ public:
 
     static inline bool check = false;
     static inline float leftX = 0.f;
+    static void ResetStatics() {
+        check = false;
+        leftX = 0.f;
+    }
 
     static void describe(engine::TypeBuilder<CameraFollow>& t) {
         t.field("GOnject", &CameraFollow::GOnject)

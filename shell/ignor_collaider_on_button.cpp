@@ -1,5 +1,6 @@
 #include "shell/ignor_collaider_on_button.h"
 
+#include "core/class_reset.h"
 #include "engine/anim/operations.h"
 
 namespace tavelle {
@@ -23,3 +24,5 @@ void IgnorCollaiderOnButton::SetCheck(bool ch) {
 
 ENGINE_COMPONENT(tavelle::IgnorCollaiderOnButton, "IgnorCollaiderOnButton")
 ENGINE_OPERATION(tavelle::IgnorCollaiderOnButton, "SetCheck", &tavelle::IgnorCollaiderOnButton::SetCheck)
+
+TAVELLE_CLASS_RESET(tavelle::IgnorCollaiderOnButton, &tavelle::IgnorCollaiderOnButton::ResetStatics)

@@ -1,5 +1,6 @@
 #include "shell/items_sontrolller.h"
 
+#include "core/class_reset.h"
 #include "engine/anim/operations.h"
 #include "engine/core/log.h"
 
@@ -46,3 +47,5 @@ void ItemsSontrolller::ResetStatics() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::ItemsSontrolller, "ItemsSontrolller")
+
+TAVELLE_CLASS_RESET(tavelle::ItemsSontrolller, &tavelle::ItemsSontrolller::ResetStatics)

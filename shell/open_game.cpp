@@ -1,12 +1,13 @@
 #include "shell/open_game.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
 #include "shell/load_scene_ui.h"
-#include "shell/pool_objects.h"
 #include "shell/scene_switcher.h"
 
 namespace tavelle {
@@ -82,3 +83,5 @@ void OpenGame::onPointerUp(const engine::PointerEvent&) {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::OpenGame, "OpenGame")
+
+TAVELLE_CLASS_RESET(tavelle::OpenGame, &tavelle::OpenGame::ResetStatics)

@@ -27,6 +27,7 @@ public:
     // Starts the next day cycle from the bed; the story's letter manager
     // installs it.
     static inline std::function<void()> SendNewCicle;
+    static void ResetStatics() { SendNewCicle = nullptr; }
 
     static void describe(engine::TypeBuilder<OpenGame>& t) {
         t.field("nameScene", &OpenGame::nameScene)

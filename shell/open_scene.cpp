@@ -1,13 +1,13 @@
 #include "shell/open_scene.h"
 
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "core/store_conventions.h"
 #include "engine/anim/operations.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
 #include "shell/camera_follow.h"
 #include "shell/load_scene_ui.h"
-#include "shell/pool_objects.h"
 #include "shell/scene_switcher.h"
 #include "shell/volume_value.h"
 

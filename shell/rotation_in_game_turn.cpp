@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
+#include "core/class_reset.h"
+#include "core/pool_objects.h"
 #include "engine/core/log.h"
-#include "shell/pool_objects.h"
 
 namespace tavelle {
 
@@ -29,3 +30,5 @@ void RotationInGameTurn::onDestroy() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::RotationInGameTurn, "RotationInGameTurn")
+
+TAVELLE_CLASS_RESET(tavelle::RotationInGameTurn, &tavelle::RotationInGameTurn::ResetStatics)

@@ -22,6 +22,7 @@ public:
 
     // The orientation the game currently asks the screen for.
     static inline Orientation current = Orientation::Portrait;
+    static void ResetStatics() { current = Orientation::Portrait; }
 
 private:
     static void apply(Orientation o);

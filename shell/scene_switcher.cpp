@@ -1,11 +1,12 @@
 #include "shell/scene_switcher.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "shell/audio_controller.h"
 #include "shell/closer_all_colider.h"
-#include "shell/pool_objects.h"
 #include "shell/ui_buttons_controller.h"
 
 namespace tavelle {
@@ -82,3 +83,5 @@ void SceneSwitcher::ShowUiButtons(bool on) {
 
 ENGINE_COMPONENT(tavelle::SceneSwitcher, "SceneSwitcher")
 ENGINE_OPERATION(tavelle::SceneSwitcher, "Reloadd", &tavelle::SceneSwitcher::Reloadd)
+
+TAVELLE_CLASS_RESET(tavelle::SceneSwitcher, &tavelle::SceneSwitcher::ResetStatics)

@@ -1,7 +1,7 @@
 #include "shell/tag_not_destroed.h"
 
+#include "core/pool_objects.h"
 #include "engine/scene/world.h"
-#include "shell/pool_objects.h"
 
 namespace tavelle {
 

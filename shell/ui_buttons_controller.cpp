@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "engine/anim/operations.h"
 #include "engine/ui/button.h"
-#include "shell/pool_objects.h"
 #include "story/load_story.h"
 
 namespace tavelle {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/anim/operations.h"
 #include "engine/core/log.h"
@@ -191,3 +192,5 @@ ENGINE_OPERATION(tavelle::VolumeValue, "MinusSFX", &tavelle::VolumeValue::MinusS
 ENGINE_OPERATION(tavelle::VolumeValue, "PluseSFX", &tavelle::VolumeValue::PluseSFX)
 ENGINE_OPERATION(tavelle::VolumeValue, "SetVolumeMusic", &tavelle::VolumeValue::SetVolumeMusic)
 ENGINE_OPERATION(tavelle::VolumeValue, "SetVolumeSFX", &tavelle::VolumeValue::SetVolumeSFX)
+
+TAVELLE_CLASS_RESET(tavelle::VolumeValue, &tavelle::VolumeValue::ResetStatics)

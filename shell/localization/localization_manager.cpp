@@ -1,5 +1,6 @@
 #include "shell/localization/localization_manager.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -111,3 +112,5 @@ void LocalizationManager::ResetProcessState() {
 }
 
 }  // namespace tavelle
+
+TAVELLE_CLASS_RESET(tavelle::LocalizationManager, &tavelle::LocalizationManager::ResetProcessState)

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/clock_dream.h"
 #include "core/dream_controller.h"
 #include "core/game.h"
 #include "core/game_manager.h"
+#include "core/pool_objects.h"
 #include "core/store_conventions.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "shell/open_game.h"
-#include "shell/pool_objects.h"
 #include "story/letter_manager.h"
 #include "story/load_story.h"
 
@@ -30,11 +31,7 @@ struct Day : ::testing::Test {
 
     Day() {
         tavelle::Game::attach(*e);
-        tavelle::PoolObjects::ResetStatics();
-        tavelle::LoadStory::ResetStatics();
-        LetterManager::ResetStatics();
-        GameManager::ResetStatics();
-        tavelle::OpenGame::SendNewCicle = nullptr;
+        tavelle::ResetAllClassFields();
         // Story steps without letters or visitors: the order cycle stays out of the way.
         for (int k = 0; k < 10; ++k) {
             tavelle::LoadStory::transformPositionLetters[k] = {"0"};
@@ -44,10 +41,7 @@ struct Day : ::testing::Test {
         p.setInt("TuterCheck", 2);
         p.setInt("TutorStart", 18);
     }
-    ~Day() override {
-        tavelle::LoadStory::ResetStatics();
-        GameManager::ResetStatics();
-    }
+    ~Day() override { tavelle::ResetAllClassFields(); }
 
     auto& prefs() { return e->prefs(); }
     void startGame() {

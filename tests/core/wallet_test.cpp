@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/money_controller.h"
+#include "core/pool_objects.h"
 #include "shell/alert_tablo.h"
-#include "shell/pool_objects.h"
 #include "shell/volume_value.h"
 
 namespace {
@@ -31,8 +32,7 @@ struct Wallet : ::testing::Test {
     Label* coinsLabel = nullptr;
     Wallet() {
         tavelle::Game::attach(*e);
-        tavelle::PoolObjects::ResetStatics();
-        MoneyController::ResetStatics();
+        tavelle::ResetAllClassFields();
         auto& w = e->world();
         auto* a = w.createObject("Alert");
         alert = a->addComponent<tavelle::AlertTablo>();
@@ -47,7 +47,7 @@ struct Wallet : ::testing::Test {
         w.activateTree(o);
         tavelle::PoolObjects::money.reset(money);
     }
-    ~Wallet() override { tavelle::PoolObjects::ResetStatics(); }
+    ~Wallet() override { tavelle::ResetAllClassFields(); }
 };
 
 TEST(WalletDots, ThousandsSeparators) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/money_controller.h"
+#include "core/pool_objects.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
@@ -23,8 +25,6 @@
 #include "garden/open_proces.h"
 #include "garden/plant_in_garden.h"
 #include "garden/plent_garden.h"
-#include "shell/class_statics.h"
-#include "shell/pool_objects.h"
 
 namespace {
 
@@ -63,13 +63,13 @@ struct Garden : ::testing::Test {
 
     Garden() {
         Game::attach(*e);
-        ResetClassStatics();
+        ResetAllClassFields();
         prefs.setInt("TuterCheck", 2);
         prefs.setInt("TutorStart", 18);
         prefs.setInt("herbs11Erth1", 1);
         prefs.setInt("PlayerMoneyCoins", 3000);
     }
-    ~Garden() override { ResetClassStatics(); }
+    ~Garden() override { ResetAllClassFields(); }
 
     void open() {
         ASSERT_TRUE(e->scenes().loadSceneNow("Garden"));

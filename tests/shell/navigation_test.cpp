@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "core/store_conventions.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/ui/button.h"
@@ -13,7 +15,6 @@
 #include "shell/load_scene_ui.h"
 #include "shell/open_game.h"
 #include "shell/open_scene.h"
-#include "shell/pool_objects.h"
 #include "shell/scene_switcher.h"
 #include "shell/volume_value.h"
 
@@ -53,9 +54,7 @@ struct Nav : ::testing::Test {
     enginetest::CoreEngine e{"nav", ""};
     Nav() {
         Game::attach(*e);
-        SceneSwitcher::ResetStatics();
-        PoolObjects::ResetStatics();
-        IgnorCollaiderOnButton::ResetStatics();
+        tavelle::ResetAllClassFields();
         e.write("Scenes/Shell.json", kShell);
         e.write("Scenes/MainPerspective.json", kHome);
         for (const char* s : {"Shop", "CoffeeGrinder", "Drying", "Bake"})
@@ -64,10 +63,7 @@ struct Nav : ::testing::Test {
         e->prefs().setInt("TuterCheck", 2);
         e->prefs().setInt("TutorStart", 18);
     }
-    ~Nav() override {
-        SceneSwitcher::ResetStatics();
-        PoolObjects::ResetStatics();
-    }
+    ~Nav() override { tavelle::ResetAllClassFields(); }
     void boot() {
         ASSERT_TRUE(e->scenes().loadSceneNow("Shell"));
         e.frame(3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -24,10 +25,10 @@ struct Sound : ::testing::Test {
     enginetest::CoreEngine e{"sound", TAVELLE_SOURCE_DIR "/data"};
     Sound() {
         tavelle::Game::attach(*e);
-        VolumeValue::ResetStatics();
+        tavelle::ResetAllClassFields();
         e->addSystem(std::make_unique<engine::AudioSystem>(*e));
     }
-    ~Sound() override { VolumeValue::ResetStatics(); }
+    ~Sound() override { tavelle::ResetAllClassFields(); }
 
     engine::AudioSource* source(engine::GameObject* parent, const std::string& clip) {
         auto* o = e->world().createObject(clip, parent);

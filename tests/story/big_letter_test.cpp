@@ -4,6 +4,7 @@
 #include <set>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "story/big_letter.h"
 #include "story/load_story.h"
@@ -17,9 +18,9 @@ struct Card : ::testing::Test {
     enginetest::CoreEngine e{"bigletter"};
     Card() {
         tavelle::Game::attach(*e);
-        LoadStory::ResetStatics();
+        tavelle::ResetAllClassFields();
     }
-    ~Card() override { LoadStory::ResetStatics(); }
+    ~Card() override { tavelle::ResetAllClassFields(); }
 };
 
 TEST_F(Card, PriceIsFixedOnceWithinFifteenOfTheBase) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/core/log.h"
 #include "story/load_story.h"
@@ -15,9 +16,9 @@ struct Story : ::testing::Test {
     enginetest::CoreEngine e{"story"};
     Story() {
         tavelle::Game::attach(*e);
-        LoadStory::ResetStatics();
+        tavelle::ResetAllClassFields();
     }
-    ~Story() override { LoadStory::ResetStatics(); }
+    ~Story() override { tavelle::ResetAllClassFields(); }
 };
 
 const char* kOrders = R"({"items": [

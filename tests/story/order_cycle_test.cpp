@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../engine/core_fixture.h"
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/game_manager.h"
 #include "story/letter_manager.h"
@@ -22,9 +23,7 @@ struct OrderCycle : ::testing::Test {
     enginetest::CoreEngine e{"order-cycle"};
     OrderCycle() {
         tavelle::Game::attach(*e);
-        LoadStory::ResetStatics();
-        LetterManager::ResetStatics();
-        tavelle::GameManager::ResetStatics();
+        tavelle::ResetAllClassFields();
         // Every step: two letters of base price 90, one visitor; step 5 has one letter.
         for (int k = 0; k <= LetterManager::kLastStep; ++k) {
             std::vector<std::string> letters = {
@@ -36,7 +35,7 @@ struct OrderCycle : ::testing::Test {
             LoadStory::transformCharacters[k] = {"1", "Visitor", "0", "Null", "0", "0"};
         }
     }
-    ~OrderCycle() override { LoadStory::ResetStatics(); }
+    ~OrderCycle() override { tavelle::ResetAllClassFields(); }
 
     void setStep(int step) { e->prefs().setInt("PlayerProfileKey", step); }
     int step() { return e->prefs().getInt("PlayerProfileKey"); }

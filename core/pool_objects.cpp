@@ -1,5 +1,6 @@
-#include "shell/pool_objects.h"
+#include "core/pool_objects.h"
 
+#include "core/class_reset.h"
 #include "core/money_controller.h"
 #include "shell/alert_tablo.h"
 #include "shell/audio_controller.h"
@@ -54,3 +55,5 @@ void PoolObjects::ResetStatics() {
 
 ENGINE_COMPONENT(tavelle::PoolObjects, "PoolObjects")
 ENGINE_COMPONENT(tavelle::LoadAllInfo, "LoadAllInfo")
+
+TAVELLE_CLASS_RESET(tavelle::PoolObjects, &tavelle::PoolObjects::ResetStatics)
