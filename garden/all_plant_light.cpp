@@ -1,8 +1,8 @@
 #include "garden/all_plant_light.h"
 
-#include "engine/anim/operations.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/open_proces.h"
 #include "shell/closer_all_colider.h"
 #include "shell/scene_switcher.h"

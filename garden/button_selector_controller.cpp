@@ -1,8 +1,8 @@
 #include "garden/button_selector_controller.h"
 
 #include "engine/anim/animator.h"
-#include "engine/anim/operations.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 #include "garden/garden_selector_scaler.h"
 #include "garden/plent_garden.h"

@@ -2,14 +2,14 @@
 
 #include "core/game.h"
 #include "core/money_controller.h"
-#include "engine/anim/operations.h"
+#include "core/pool_objects.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/icon_garden_bed.h"
 #include "garden/plant_garden_manager.h"
 #include "garden/tutor_step.h"
 #include "shell/label_text.h"
-#include "shell/pool_objects.h"
 
 namespace tavelle {
 

@@ -1,8 +1,8 @@
 #include "garden/card_get_to_inventar_or_selector.h"
 
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/choice_item_in_selector.h"
 #include "shell/volume_value.h"
 

@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/money_controller.h"
-#include "engine/anim/operations.h"
+#include "core/pool_objects.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,7 +24,6 @@
 #include "garden/ui_place.h"
 #include "garden/universal_big_card_garden.h"
 #include "shell/label_text.h"
-#include "shell/pool_objects.h"
 #include "shell/scene_switcher.h"
 #include "shell/volume_value.h"
 #include "ui_anim/bezier.h"
@@ -260,3 +261,5 @@ ENGINE_OPERATION(tavelle::CardInSelectorGarden, "OpenBigCard", &tavelle::CardInS
 ENGINE_OPERATION(tavelle::CardInSelectorGarden, "CloseBigCard", &tavelle::CardInSelectorGarden::CloseBigCard)
 ENGINE_OPERATION(tavelle::CardInSelectorGarden, "SimpleCloseBigCardS",
                  &tavelle::CardInSelectorGarden::SimpleCloseBigCardS)
+
+TAVELLE_CLASS_RESET(tavelle::CardInSelectorGarden, &tavelle::CardInSelectorGarden::ResetStatics)

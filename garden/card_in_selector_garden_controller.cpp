@@ -1,8 +1,9 @@
 #include "garden/card_in_selector_garden_controller.h"
 
-#include "engine/anim/operations.h"
+#include "core/class_reset.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/card_in_selector_garden.h"
 #include "garden/plent_garden.h"
 #include "garden/tutor_step.h"
@@ -123,3 +124,6 @@ ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OnCard",
                  &tavelle::CardInSelectorGardenController::OnCard)
 ENGINE_OPERATION(tavelle::CardInSelectorGardenController, "OffCard",
                  &tavelle::CardInSelectorGardenController::OffCard)
+
+TAVELLE_CLASS_RESET(tavelle::CardInSelectorGardenController,
+                    &tavelle::CardInSelectorGardenController::ResetStatics)

@@ -1,7 +1,8 @@
 #include "garden/garden_selector_scaler.h"
 
-#include "engine/anim/operations.h"
+#include "core/pool_objects.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "garden/all_plant_light.h"
 #include "garden/button_selector_controller.h"
@@ -12,7 +13,6 @@
 #include "garden/plent_garden.h"
 #include "garden/set_pos_types.h"
 #include "garden/ui_place.h"
-#include "shell/pool_objects.h"
 #include "shell/ui_buttons_controller.h"
 #include "shell/volume_value.h"
 #include "ui_anim/math_anim_function.h"

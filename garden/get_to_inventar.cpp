@@ -1,9 +1,9 @@
 #include "garden/get_to_inventar.h"
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/garden_beds.h"
 #include "garden/icon_garden_bed.h"
 #include "garden/load_inventar.h"

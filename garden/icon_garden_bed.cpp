@@ -1,8 +1,8 @@
 #include "garden/icon_garden_bed.h"
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "garden/garden_beds.h"
 #include "garden/plant_garden_manager.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "core/pool_objects.h"
 #include "engine/core/log.h"
 #include "shell/localization/localized_text.h"
-#include "shell/pool_objects.h"
 
 namespace tavelle {
 

@@ -1,8 +1,8 @@
 #include "garden/locations_colliders.h"
 
-#include "engine/anim/operations.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 
 namespace tavelle {

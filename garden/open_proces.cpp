@@ -1,10 +1,11 @@
 #include "garden/open_proces.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/operations.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/all_plant_light.h"
 #include "garden/garden_beds.h"
 #include "garden/plant_garden_manager.h"
@@ -78,3 +79,5 @@ ENGINE_COMPONENT(tavelle::OpenProces, "OpenProces")
 ENGINE_OPERATION(tavelle::OpenProces, "Tap", &tavelle::OpenProces::Tap)
 ENGINE_OPERATION(tavelle::OpenProces, "Close", &tavelle::OpenProces::Close)
 ENGINE_OPERATION(tavelle::OpenProces, "PlayShadowAndLights", &tavelle::OpenProces::PlayShadowAndLights)
+
+TAVELLE_CLASS_RESET(tavelle::OpenProces, &tavelle::OpenProces::ResetStatics)

@@ -1,10 +1,11 @@
 #include "garden/plant_garden_manager.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/garden_beds.h"
 #include "garden/tutor_step.h"
 
@@ -80,3 +81,5 @@ void PlantGardenManager::EnableButtons() {
 ENGINE_COMPONENT(tavelle::PlantGardenManager, "PlantGardenManager")
 ENGINE_OPERATION(tavelle::PlantGardenManager, "DisableButtons", &tavelle::PlantGardenManager::DisableButtons)
 ENGINE_OPERATION(tavelle::PlantGardenManager, "EnableButtons", &tavelle::PlantGardenManager::EnableButtons)
+
+TAVELLE_CLASS_RESET(tavelle::PlantGardenManager, &tavelle::PlantGardenManager::ResetStatics)

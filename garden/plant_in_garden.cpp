@@ -1,9 +1,10 @@
 #include "garden/plant_in_garden.h"
 
-#include "engine/anim/operations.h"
+#include "core/class_reset.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "garden/all_plant_light.h"
@@ -175,3 +176,5 @@ ENGINE_OPERATION(tavelle::PlantInGarden, "OpenSelector", &tavelle::PlantInGarden
 ENGINE_OPERATION(tavelle::PlantInGarden, "SetIsOPen", &tavelle::PlantInGarden::SetIsOPen)
 ENGINE_OPERATION(tavelle::PlantInGarden, "CLOSESESE", &tavelle::PlantInGarden::CLOSESESE)
 ENGINE_OPERATION(tavelle::PlantInGarden, "Close", &tavelle::PlantInGarden::Close)
+
+TAVELLE_CLASS_RESET(tavelle::PlantInGarden, &tavelle::PlantInGarden::ResetStatics)

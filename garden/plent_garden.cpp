@@ -4,11 +4,11 @@
 
 #include "core/game.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "garden/garden_beds.h"
 #include "garden/icon_garden_bed.h"

@@ -1,8 +1,8 @@
 #include "garden/set_pos_types.h"
 
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 namespace {

@@ -1,8 +1,8 @@
 #include "garden/switch_next_herbs.h"
 
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "garden/load_favicon_herbs.h"
 
 namespace tavelle {

@@ -1,7 +1,7 @@
 #include "garden/tutor_step.h"
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 

@@ -1,8 +1,9 @@
 #include "garden/universal_big_card_garden.h"
 
+#include "core/class_reset.h"
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/image.h"
 #include "garden/card_in_selector_garden.h"
 #include "garden/catalogue.h"
@@ -32,3 +33,5 @@ void UniversalBigCardGarden::CloseBig() {
 
 ENGINE_COMPONENT(tavelle::UniversalBigCardGarden, "UniversalBigCardGarden")
 ENGINE_OPERATION(tavelle::UniversalBigCardGarden, "CloseBig", &tavelle::UniversalBigCardGarden::CloseBig)
+
+TAVELLE_CLASS_RESET(tavelle::UniversalBigCardGarden, &tavelle::UniversalBigCardGarden::ResetStatics)

@@ -1,6 +1,6 @@
 #include "shell/alert_tablo.h"
 
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 #include "shell/label_text.h"
 
 namespace tavelle {

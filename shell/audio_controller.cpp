@@ -1,8 +1,8 @@
 #include "shell/audio_controller.h"
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 

@@ -1,6 +1,6 @@
 #include "shell/button_sounds.h"
 
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 #include "shell/volume_value.h"
 

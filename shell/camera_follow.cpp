@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/class_reset.h"
-#include "engine/anim/operations.h"
 #include "engine/render/camera.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "engine/tween/easing.h"
 #include "shell/adaptation_location.h"

@@ -1,10 +1,10 @@
 #include "shell/closer_all_colider.h"
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 
 namespace tavelle {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 

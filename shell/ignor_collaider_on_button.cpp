@@ -1,7 +1,7 @@
 #include "shell/ignor_collaider_on_button.h"
 
 #include "core/class_reset.h"
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 

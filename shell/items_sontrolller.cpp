@@ -1,8 +1,8 @@
 #include "shell/items_sontrolller.h"
 
 #include "core/class_reset.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/load_aspect_rotation_ui.h"
 
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 

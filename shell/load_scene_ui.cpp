@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "shell/scene_switcher.h"
 #include "shell/volume_value.h"

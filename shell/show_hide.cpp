@@ -1,6 +1,6 @@
 #include "shell/show_hide.h"
 
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 

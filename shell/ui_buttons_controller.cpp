@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/pool_objects.h"
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 #include "story/load_story.h"
 

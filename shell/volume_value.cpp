@@ -4,8 +4,8 @@
 
 #include "core/class_reset.h"
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "engine/scene/operations.h"
 #include "shell/label_text.h"
 
 namespace tavelle {

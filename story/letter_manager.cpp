@@ -2,15 +2,16 @@
 
 #include <charconv>
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/game_manager.h"
+#include "core/pool_objects.h"
 #include "core/store_conventions.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "shell/pool_objects.h"
 #include "shell/ui_buttons_controller.h"
 #include "story/load_story.h"
 
@@ -236,3 +237,5 @@ std::string LetterManager::FarmRandom() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::LetterManager, "LetterManager")
+
+TAVELLE_CLASS_RESET(tavelle::LetterManager, &tavelle::LetterManager::ResetStatics)

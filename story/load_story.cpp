@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "core/class_reset.h"
 #include "core/game.h"
 #include "core/record_store.h"
 #include "engine/core/json.h"
@@ -136,3 +137,5 @@ void LoadStory::SaveProfile() { S::Save("PlayerProfile", profile); }
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::LoadStory, "LoadStory")
+
+TAVELLE_CLASS_RESET(tavelle::LoadStory, &tavelle::LoadStory::ResetStatics)

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "engine/anim/animation_system.h"
-#include "engine/anim/operations.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 
 ENGINE_COMPONENT(engine::Animator, "Animator")
 

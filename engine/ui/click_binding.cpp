@@ -1,7 +1,7 @@
 #include "engine/ui/click_binding.h"
 
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 
 namespace engine {

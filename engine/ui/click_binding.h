@@ -6,7 +6,7 @@
 //   { "type": "ClickBinding", "target": "Shell/Loader", "operation": "SetOn",
 //     "argument": "Shop" }
 //
-// The operation is looked up by name (engine/anim/operations.h) on the first
+// The operation is looked up by name (engine/scene/operations.h) on the first
 // enabled component of the target object that has it (only of `component`
 // when given). `argument` is read as JSON when it is a number, true or
 // false, otherwise as a string; "" passes no argument. An unknown target or

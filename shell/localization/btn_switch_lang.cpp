@@ -1,8 +1,8 @@
 #include "shell/localization/btn_switch_lang.h"
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "shell/localization/language_codes.h"
 #include "shell/volume_value.h"

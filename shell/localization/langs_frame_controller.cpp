@@ -1,7 +1,7 @@
 #include "shell/localization/langs_frame_controller.h"
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 #include "shell/localization/langs_info_loader.h"
 
 namespace tavelle {

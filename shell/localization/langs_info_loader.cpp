@@ -1,6 +1,6 @@
 #include "shell/localization/langs_info_loader.h"
 
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 
 namespace tavelle {
 

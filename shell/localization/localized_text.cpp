@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/game.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "shell/alert_tablo.h"
 #include "shell/localization/language_codes.h"

@@ -8,11 +8,11 @@
 #include "core_fixture.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/operations.h"
 #include "engine/anim/particles_system.h"
 #include "engine/app/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/joystick/joystick.h"
+#include "engine/scene/operations.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core_fixture.h"
-#include "engine/anim/operations.h"
 #include "engine/core/log.h"
+#include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 #include "engine/ui/click_binding.h"
 

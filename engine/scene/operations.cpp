@@ -1,4 +1,4 @@
-#include "engine/anim/operations.h"
+#include "engine/scene/operations.h"
 
 #include <unordered_map>
 #include <vector>
