@@ -12,124 +12,13 @@ import copy
 import json
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA = os.path.join(ROOT, "data")
-PPU = 100.0           # world sprites: pixels per unit
-CAMERA_HALF = 10.8    # the camera shows 21.6 units of height
+import garden_scene  # the garden has a module of its own
+from scene_kit import (CAMERA_HALF, DATA, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
+                       image, load, obj, rect, registry, sample_node, set_component, sprite_units, text,
+                       title_canvas, world_backdrop, write)
 
 
-def load(rel):
-    with open(os.path.join(DATA, rel), encoding="utf-8") as f:
-        return json.load(f)
-
-
-SPRITES = load("Art/sprites.json")
-REQUIRED_SOUNDS = load("Audio/required.json")
-
-
-# ---------------------------------------------------------------- helpers
-
-def obj(name, components=(), children=(), **extra):
-    o = {"name": name}
-    o.update(extra)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    c.update(fields)
-    return c
-
-
-def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), pivot=(0.5, 0.5), stretch=False):
-    if stretch:
-        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
-                    sizeDelta=[0, 0], anchoredPosition=[0, 0])
-    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot),
-                sizeDelta=list(size), anchoredPosition=list(pos))
-
-
-def image(sprite, color=None, **kw):
-    c = comp("Image", sprite=sprite, **kw)
-    if color:
-        c["color"] = color
-    return c
-
-
-def text(t, size=48, color="#4a2f20ff", align="middle-center", font="Roman", **kw):
-    return comp("Text", text=t, font=font, fontSize=size, color=color, alignment=align, **kw)
-
-
-def binding(target, operation, argument=None, component=None, first=False):
-    c = comp("ClickBinding", target=target, operation=operation)
-    if argument is not None:
-        c["argument"] = str(argument)
-    if component:
-        c["component"] = component
-    if not first:
-        c["add"] = True
-    return c
-
-
-def button(name, anchor, size, pos, sprite, bindings, sound="little_click", children=(), tag="Button"):
-    comps = [rect(anchor, size, pos), image(sprite, raycastTarget=True), comp("Button")]
-    for i, b in enumerate(bindings):
-        b = dict(b)
-        if i == 0:
-            b.pop("add", None)
-        comps.append(b)
-    if sound:
-        comps.append(comp("PlayeSFXSoud", nameRecord=sound))
-    return obj(name, comps, children, tag=tag)
-
-
-def sprite_units(name):
-    w, h = SPRITES[name]["size"]
-    return w / PPU, h / PPU
-
-
-def find(node, name):
-    if node.get("name") == name:
-        return node
-    for ch in node.get("children", []):
-        r = find(ch, name)
-        if r:
-            return r
-    return None
-
-
-def sample_node(name):
-    """An object of the sample settings screen, by name."""
-    for root in load("Scenes/Sample.json")["roots"]:
-        node = find(root, name)
-        if node:
-            return node
-    raise SystemExit("Scenes/Sample.json has no object named %r" % name)
-
-
-def set_component(node, type_, **fields):
-    for c in node.get("components", []):
-        if c["type"] == type_:
-            c.update(fields)
-            return c
-    c = comp(type_, **fields)
-    node.setdefault("components", []).append(c)
-    return c
-
-
-def write(name, roots):
-    path = os.path.join(DATA, "Scenes", name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump({"roots": roots}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
-
-
-# ---------------------------------------------------------------- the shell
+# ---------------------------------------------------------------- shell
 
 def settings_panel():
     """The sample screen's settings panel, wired to the sound settings."""
@@ -293,15 +182,6 @@ def shell_scene():
 
 # ---------------------------------------------------------------- places
 
-def registry():
-    return obj("Registry", [comp("PoolObjects")])
-
-
-def world_backdrop(sprite, name="Backdrop", z=10):
-    return obj(name, [comp("SpriteRenderer", sprite=sprite, sortingLayer="Background")], tag="Cover",
-               position=[0, 0, z])
-
-
 def panorama_scene():
     info = SPRITES["bg_home_panorama"]
     W, H = info["size"]
@@ -372,16 +252,6 @@ PLACES = {
 }
 
 
-def title_canvas(scene):
-    return obj("Canvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5)], [
-        obj("Ribbon", [rect((0.5, 1), (720, 180), (0, -300)), image("ribbon_title")],
-            [obj("Title", [rect((0.5, 0.5), (460, 100), (0, 12)),
-                           text("", 56, color="#fff4dcff", bestFit=True, minSize=28, maxSize=56, wrap=False,
-                                outlineWidth=4, outlineColor="#5a3b2aff"),
-                           comp("LocalizedText", key="Place" + scene)])]),
-    ])
-
-
 def place_scene(name, sprite):
     write(name, [registry(), obj("Scene", [comp("CameraAdjuster")]), world_backdrop(sprite), title_canvas(name)])
 
@@ -425,7 +295,6 @@ def main():
     kitchen_scene()
     for name, sprite in PLACES.items():
         place_scene(name, sprite)
-    import garden_scene  # the garden has a module of its own
     garden_scene.garden_scene()
 
 

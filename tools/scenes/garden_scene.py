@@ -6,8 +6,8 @@ of ingredients. Built by build_scenes.py; the plant groups in data/Content/ingre
 import json
 import os
 
-import build_scenes as kit
-from build_scenes import obj, comp, rect, image, text, binding, button
+import scene_kit as kit
+from scene_kit import obj, comp, rect, image, text, binding, button
 
 PPU = kit.PPU
 INGREDIENTS = json.load(open(os.path.join(kit.DATA, "Content", "ingredients.json"), encoding="utf-8"))["groups"]
