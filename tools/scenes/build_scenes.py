@@ -9,12 +9,10 @@ Run after changing this file or the art manifest:
     python3 tools/scenes/build_scenes.py
 """
 import copy
-import json
-import os
 
 import garden_scene  # the garden has a module of its own
-from scene_kit import (CAMERA_HALF, DATA, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
-                       image, load, obj, rect, registry, sample_node, set_component, sprite_units, text,
+from scene_kit import (CAMERA_HALF, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
+                       image, obj, rect, registry, sample_node, set_component, sprite_units, text,
                        title_canvas, world_backdrop, write)
 
 

@@ -3,7 +3,6 @@ builders for objects, components, interface rectangles, images, texts,
 buttons and their bindings, plus the pieces every place scene has (the
 services registry, a world backdrop, the title ribbon). Imported by
 build_scenes.py and the generators of single scenes (garden_scene.py)."""
-import copy
 import json
 import os
 
