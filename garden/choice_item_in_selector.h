@@ -6,7 +6,7 @@
 //   ItsCauldron   cards go to cauldronHead (the cauldron's head)
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
-#include "garden/head_icon_in_selector.h"
+#include "stations/head_icon_in_selector.h"
 #include "garden/ingredient_card_target.h"
 
 namespace tavelle {

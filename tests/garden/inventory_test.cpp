@@ -9,7 +9,7 @@
 #include "garden/active_mark.h"
 #include "garden/card_get_to_inventar_or_selector.h"
 #include "garden/choice_item_in_selector.h"
-#include "garden/head_icon_in_selector.h"
+#include "stations/head_icon_in_selector.h"
 #include "garden/load_inventar.h"
 #include "garden/set_pos_types.h"
 #include "garden/unload_images_inventar.h"

@@ -1,0 +1,3 @@
+#include "stations/last_woter.h"
+
+ENGINE_COMPONENT(tavelle::LastWoter, "LastWoter")

@@ -1,0 +1,73 @@
+#include "stations/open_succeed_mini_game_panel.h"
+
+#include "core/pool_objects.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
+#include "engine/scene/world.h"
+#include "garden/load_inventar.h"
+#include "shell/load_scene_ui.h"
+#include "shell/volume_value.h"
+
+namespace tavelle {
+
+void OpenSucceedMiniGamePanel::OpenPanel() {
+    // Crediting never stops the panel: a panel without a record (or before a
+    // commit) counts nothing and still shows.
+    if (!ingridInMiniGames) {
+        engine::log("OpenSucceedMiniGamePanel on " + gameObject()->path() +
+                    ": no ingredient record; nothing counted");
+    } else if (ingridInMiniGames->nameFlower.empty()) {
+        engine::log("OpenSucceedMiniGamePanel on " + gameObject()->path() +
+                    ": no ingredient was committed; nothing counted");
+    } else {
+        LoadInventar::AddOrTakeCount(ingridInMiniGames->ProcessedName(), 1);
+    }
+    if (backGround) backGround->gameObject()->setActive(true);
+    if (resPanel) resPanel->setActive(true);
+    VolumeValue::PlaySFX("task_completed");
+    stopAllRoutines();
+    startRoutine(show());
+}
+
+engine::Routine OpenSucceedMiniGamePanel::show() {
+    const glm::vec4 fromColor = backGround ? backGround->color : glm::vec4(1.f);
+    const glm::vec4 toColor{fromColor.r, fromColor.g, fromColor.b, 0.7f};
+    const glm::vec3 toScale{0.7f * 1.71429f};
+    for (double t = 0;;) {
+        t += world().time().deltaTime;
+        if (t >= 1.0) break;
+        const float k = static_cast<float>(t);
+        // Blended from the current value each frame, as the other panels do.
+        if (backGround) backGround->color += (toColor - backGround->color) * k;
+        if (resPanel) {
+            const glm::vec3 s = resPanel->transform().localScale();
+            resPanel->transform().setLocalScale(s + (toScale - s) * k);
+        }
+        co_await engine::nextFrame();
+    }
+    if (backGround) backGround->color = toColor;
+    if (resPanel) resPanel->transform().setLocalScale(glm::vec3(1.2f));
+}
+
+void OpenSucceedMiniGamePanel::Close() {
+    stopAllRoutines();
+    if (backGround) backGround->gameObject()->setActive(false);
+    if (resPanel) resPanel->setActive(false);
+}
+
+void OpenSucceedMiniGamePanel::ClosePanel() {
+    if (PoolObjects::loadSceneUI) PoolObjects::loadSceneUI->SetOn("Last");
+    else
+        engine::log("OpenSucceedMiniGamePanel on " + gameObject()->path() +
+                    ": no loading screen to go back with");
+}
+
+}  // namespace tavelle
+
+ENGINE_COMPONENT(tavelle::OpenSucceedMiniGamePanel, "OpenSucceedMiniGamePanel")
+ENGINE_OPERATION(tavelle::OpenSucceedMiniGamePanel, "OpenPanel",
+                 &tavelle::OpenSucceedMiniGamePanel::OpenPanel)
+ENGINE_OPERATION(tavelle::OpenSucceedMiniGamePanel, "Close", &tavelle::OpenSucceedMiniGamePanel::Close)
+ENGINE_OPERATION(tavelle::OpenSucceedMiniGamePanel, "ClosePanel",
+                 &tavelle::OpenSucceedMiniGamePanel::ClosePanel)
