@@ -1,11 +1,12 @@
 #include "app/game_entry.h"
 
+#include "core/class_reset.h"
 #include "core/encryptor.h"
 #include "core/game.h"
+#include "core/game_manager.h"
 #include "engine/app/engine.h"
 #include "engine/app/install_systems.h"
 #include "engine/core/log.h"
-#include "core/class_reset.h"
 
 namespace tavelle {
 
@@ -14,6 +15,16 @@ void bootGame(engine::Engine& engine, const BootOptions& options) {
     // run in the same process (the headless runner's restart).
     ResetAllClassFields();
     Game::attach(engine);
+    const std::string& only = engine.config().startScene;
+    // A new game gets its first-run defaults before any scene reads the
+    // store: the shell's localization manager reads "LangName" as it wakes,
+    // before the game manager would write them, and would start a new
+    // player in its fallback language. The game manager still writes them
+    // at every start of a game whose opening story has not begun (the
+    // writes change nothing already there). A start that skips the lessons
+    // is a new game too: the defaults first, then the finished tutorial.
+    if ((only.empty() || options.finishTutorial) && engine.prefs().getInt("TuterCheck") == 0)
+        GameManager::SetStartInfo();
     // --lang: start in that interface language (as if chosen on the language screen).
     if (!engine.config().lang.empty()) engine.prefs().setString("LangName", engine.config().lang);
     if (options.finishTutorial) {
@@ -25,7 +36,6 @@ void bootGame(engine::Engine& engine, const BootOptions& options) {
     engine::installDefaultSystems(engine);
     engine.setTargetFrameRate(120);
     // Development starts (--scene, a script's start-scene) open one scene alone.
-    const std::string& only = engine.config().startScene;
     if (!only.empty()) {
         if (!engine.scenes().loadSceneNow(only)) engine::log("game: no scene \"" + only + "\"");
         return;
