@@ -6,8 +6,8 @@
 //   ItsCauldron   cards go to cauldronHead (the cauldron's head)
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
-#include "stations/head_icon_in_selector.h"
 #include "garden/ingredient_card_target.h"
+#include "stations/head_icon_in_selector.h"
 
 namespace tavelle {
 

@@ -9,10 +9,10 @@
 #include "garden/active_mark.h"
 #include "garden/card_get_to_inventar_or_selector.h"
 #include "garden/choice_item_in_selector.h"
-#include "stations/head_icon_in_selector.h"
 #include "garden/load_inventar.h"
 #include "garden/set_pos_types.h"
 #include "garden/unload_images_inventar.h"
+#include "stations/head_icon_in_selector.h"
 
 namespace {
 
@@ -179,7 +179,9 @@ TEST_F(Inventory, StationSignAndTheRawIngredientsName) {
         SCOPED_TRACE(c->desName);
         EXPECT_EQ(labelOf(c->nameFlower.get()), w.name);
         EXPECT_EQ(c->sign->gameObject()->activeSelf(), w.sign != nullptr);
-        if (w.sign) EXPECT_EQ(c->sign->sprite, w.sign);
+        if (w.sign) {
+            EXPECT_EQ(c->sign->sprite, w.sign);
+        }
     }
 }
 
