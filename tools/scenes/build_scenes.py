@@ -11,6 +11,8 @@ Run after changing this file or the art manifest:
 import copy
 
 import garden_scene  # the garden has a module of its own
+import kitchen_scene  # the kitchen has a module of its own
+import stations_kit  # the stations' shared sheet and success panel
 from scene_kit import (CAMERA_HALF, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
                        image, obj, rect, registry, sample_node, set_component, sprite_units, text,
                        title_canvas, world_backdrop, write)
@@ -169,7 +171,7 @@ def shell_scene():
     fonts = {k: "Roman" for k in ("Ru", "Eng", "Ua", "Es", "It", "Fr", "De", "DEF")}
     fonts.update({k: "Arial" for k in ("Zh", "Ja", "Ko")})
     files = ["interface", "characters", "potions", "ingredients", "letters", "visitors", "residents", "pies",
-             "tutorial", "story", "sleep"]
+             "tutorial", "story", "sleep", "stations"]
     localization = obj("LocalizationManager", [comp("LocalizationManager", filesNames=files, **fonts),
                                                comp("TagNotDestroed")], tag="LocalizationManager")
     # The game manager (the day and the sleep) comes after the registry, so
@@ -254,43 +256,11 @@ def place_scene(name, sprite):
     write(name, [registry(), obj("Scene", [comp("CameraAdjuster")]), world_backdrop(sprite), title_canvas(name)])
 
 
-def kitchen_scene():
-    # The kitchen: a region for each station and the cauldron, as boards on the wall.
-    stations = [("Cauldron", 1.4, -4.6, ""), ("CoffeeGrinder", 2.4, 3.2, ""),
-                ("Drying", -2.4, 3.2, ""), ("SpiceMortar", -2.4, -1.2, ""),
-                ("DoubleBoiler", 2.4, -1.2, "")]
-    boards, corners, names = [], [], []
-    bw, bh = sprite_units("button_secondary")
-    for scene, x, y, label in stations:
-        boards.append(obj(scene + "Board", [comp("SpriteRenderer", sprite="button_secondary", orderInLayer=1)],
-                          position=[x, y, -1]))
-        boards.append(obj(scene + "Label", [comp("TextMesh", text=label, font="Roman", characterSize=0.42,
-                                                 color="#4a2f20ff", alignment="middle-center", orderInLayer=2),
-                                            comp("LocalizedText", key="Place" + scene)],
-                          position=[x, y + 0.05, -1.1]))
-        corners += [obj(scene + "LeftTop", position=[x - bw / 2, y + bh / 2, 0]),
-                    obj(scene + "RightBottom", position=[x + bw / 2, y - bh / 2, 0])]
-        names.append(scene)
-    # Magic mist rising from the cauldron (bottom left of the kitchen picture).
-    mist = obj("CauldronMist", [
-        comp("ParticleSystem", sprite="spark_soft", emissionRate=14, lifetime=2.6, startSpeed=[0.5, 1.1],
-             direction=90, spread=25, gravity=[0, 0.15], startSize=[0.25, 0.6], endSizeScale=2.2,
-             shapeRadius=1.1, colorOverLife=[{"time": 0, "color": "#9ff0c800"}, {"time": 0.2, "color": "#9ff0c8aa"},
-                                             {"time": 1, "color": "#fff7e800"}]),
-        comp("ParticleRenderer", sortingLayer="Effects"),
-    ], position=[-2.55, -6.8, -2])
-    wu, hu = sprite_units("bg_kitchen")
-    kitchen = obj("Kitchen", [comp("BoxCollider2D", size=[wu, hu]),
-                              comp("OpenGame", nameScene=names, points=["Kitchen/Corners/" + c["name"] for c in corners])],
-                  [world_backdrop("bg_kitchen", "Backdrop", 1), obj("Corners", children=corners)] + boards,
-                  tag="Collider")
-    write("Kitchen", [registry(), obj("Scene", [comp("CameraAdjuster")]), kitchen, mist, title_canvas("Kitchen")])
-
-
 def main():
     shell_scene()
     panorama_scene()
-    kitchen_scene()
+    kitchen_scene.kitchen_scene()
+    stations_kit.write_templates()
     for name, sprite in PLACES.items():
         place_scene(name, sprite)
     garden_scene.garden_scene()
