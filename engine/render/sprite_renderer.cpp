@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/anim/visual_targets.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_store.h"
 #include "engine/render/writable_texture.h"
@@ -9,6 +10,16 @@
 namespace engine {
 
 ENGINE_COMPONENT(SpriteRenderer, "SpriteRenderer")
+
+// Tweens and animators reach a sprite's tint and picture through these.
+namespace {
+const bool kVisualAdapters = [] {
+    addColorAdapter<SpriteRenderer>([](SpriteRenderer& s) { return s.color; },
+                                    [](SpriteRenderer& s, const glm::vec4& c) { s.color = c; });
+    addSpriteAdapter<SpriteRenderer>([](SpriteRenderer& s, const std::string& n) { s.sprite = n; });
+    return true;
+}();
+}  // namespace
 
 void spriteLocalCorners(const glm::vec2& size, const glm::vec2& pivot, bool flipX, bool flipY,
                         glm::vec2 out[4]) {

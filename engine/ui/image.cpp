@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/visual_targets.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
@@ -16,6 +17,16 @@
 namespace engine {
 
 ENGINE_COMPONENT(Image, "Image")
+
+// Tweens and animators reach an image's tint and picture through these.
+namespace {
+const bool kVisualAdapters = [] {
+    addColorAdapter<Image>([](Image& i) { return i.color; },
+                           [](Image& i, const glm::vec4& c) { i.color = c; });
+    addSpriteAdapter<Image>([](Image& i, const std::string& n) { i.sprite = n; });
+    return true;
+}();
+}  // namespace
 
 void Image::listSprites(std::vector<std::string>& out) const {
     if (!sprite.empty()) out.push_back(sprite);
