@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/art/bitmap.h"
+#include "engine/art/texture.h"
 
 namespace engine {
 
@@ -19,26 +20,18 @@ struct Vertex {
     glm::vec2 uv;
 };
 
-using TextureId = uint32_t;  // 0 = none (untextured, solid colour)
-
-enum class FilterMode { Nearest, Linear };
-
 struct ClipRect {
     int x = 0, y = 0, w = 0, h = 0;  // output pixels
     bool operator==(const ClipRect&) const = default;
 };
 
-class Renderer {
+class Renderer : public TextureFactory {
 public:
-    virtual ~Renderer() = default;
     // Size of the drawing surface in pixels (high-DPI: real pixels).
     virtual glm::ivec2 outputSize() const = 0;
-    // Creates a texture from straight-alpha RGBA pixels (may be null: transparent).
-    virtual TextureId createTexture(int width, int height, const uint8_t* rgba,
-                                    FilterMode filter = FilterMode::Linear) = 0;
+    // createTexture and destroyTexture come from TextureFactory.
     virtual void updateTexture(TextureId id, const uint8_t* rgba) = 0;
     virtual void setFilter(TextureId id, FilterMode filter) = 0;
-    virtual void destroyTexture(TextureId id) = 0;
     virtual glm::ivec2 textureSize(TextureId id) const = 0;
 
     virtual void clear(const glm::vec4& color) = 0;

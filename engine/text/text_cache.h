@@ -10,7 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/renderer.h"
+#include "engine/art/bitmap.h"
+#include "engine/art/texture.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ TextBitmaps renderText(FontCatalog& fonts, const TextRequest& request);
 
 class TextCache {
 public:
-    TextCache(Renderer& renderer, FontCatalog& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextCache(TextureFactory& textures, FontCatalog& fonts) : renderer_(textures), fonts_(fonts) {}
     ~TextCache() { clear(); }
 
     const TextImage& get(const TextRequest& request);
@@ -68,7 +69,7 @@ private:
         TextImage image;
         uint64_t lastUsed = 0;
     };
-    Renderer& renderer_;
+    TextureFactory& renderer_;
     FontCatalog& fonts_;
     std::unordered_map<std::string, Entry> entries_;
     uint64_t frame_ = 0;
