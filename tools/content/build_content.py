@@ -360,6 +360,49 @@ def make_constellation(name):
     return {"stars": stars, "links": sorted([list(l) for l in links])}
 
 
+def load_constellations():
+    """The drawn figures of src/constellations.txt, by potion name."""
+    figures = {}
+    for where, header, lines in blocks("constellations.txt"):
+        m = re.match(r"\[(\w+)\] (.+)$", header)
+        if not m:
+            fail(where, "bad constellation header")
+        stars, links = [], []
+        for w, line in lines:
+            key, _, rest = line.partition(":")
+            if key == "stars":
+                for i, pair in enumerate(rest.split()):
+                    x, _, y = pair.partition(",")
+                    try:
+                        stars.append({"id": i, "x": float(x), "y": float(y)})
+                    except ValueError:
+                        fail(w, "a star is x,y: %r" % pair)
+            elif key == "links":
+                for pair in rest.split():
+                    a, _, b = pair.partition("-")
+                    if not (a.isdigit() and b.isdigit()):
+                        fail(w, "a link is a-b: %r" % pair)
+                    links.append(sorted([int(a), int(b)]))
+            else:
+                fail(w, "expected stars: or links:")
+        if not 4 <= len(stars) <= 8 or not 1 <= len(links) <= 12:
+            fail(where, "a figure has 4 to 8 stars and 1 to 12 links")
+        degree = [0] * len(stars)
+        for a, b in links:
+            if a == b or a >= len(stars) or b >= len(stars):
+                fail(where, "link %d-%d names a star that is not there" % (a, b))
+            degree[a] += 1
+            degree[b] += 1
+        if max(degree) > 4 or min(degree) == 0 or len({tuple(l) for l in links}) != len(links):
+            fail(where, "every star has 1 to 4 links and no link repeats")
+        # A drawn figure keeps the link count of the generated one it replaces.
+        generated = len(make_constellation(m.group(1))["links"])
+        if len(links) != generated:
+            fail(where, "%d links, the potion's constellation has %d" % (len(links), generated))
+        figures[m.group(1)] = {"stars": stars, "links": sorted(links)}
+    return figures
+
+
 # ---------------------------------------------------------------- build
 
 def build(repo):
@@ -532,8 +575,9 @@ def build(repo):
     write_json(os.path.join(content, "recipes.json"),
                {"potions": recipes, "pies": pies,
                 "tutorial": {"potion": tutorial_potion(potions), "ingredients": C.TUTORIAL_INGREDIENTS}})
+    figures = load_constellations()
     write_json(os.path.join(content, "constellations.json"),
-               {"potions": {p["name"]: make_constellation(p["name"]) for p in potions}})
+               {"potions": {p["name"]: figures.get(p["name"]) or make_constellation(p["name"]) for p in potions}})
     ing = {"groups": table["groups"], "processed": table["processed"], "vegetables": table["vegetables"],
            "availableFromStep": AVAILABLE_FROM}
     write_json(os.path.join(content, "ingredients.json"), ing)
