@@ -62,7 +62,11 @@ void PlantInGarden::describe(engine::TypeBuilder<PlantInGarden>& t) {
 
 void PlantInGarden::ResetStatics() {
     isOpen = false;
+    // The same false -Wrestrict of g++ 12 as in SetIsOPen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     nameFlowers = "0";
+#pragma GCC diagnostic pop
 }
 
 void PlantInGarden::awake() {
@@ -144,7 +148,12 @@ void PlantInGarden::OpenSelector() {
 
 void PlantInGarden::SetIsOPen(bool b) {
     isOpen = b;
+    // g++ 12 reports a false overlap (-Wrestrict) in the inlined string copy of
+    // this short assignment (a known fault of that compiler); the copy is sound.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (!b) nameFlowers = "0";
+#pragma GCC diagnostic pop
 }
 
 void PlantInGarden::CLOSESESE() {

@@ -50,10 +50,12 @@ void FontCatalog::load(const DataFolder& data) {
     if (!bytes) return;
     auto doc = parseJson(*bytes, "Fonts/fonts.json");
     if (!doc || !doc->is_object()) return;
-    if (auto it = doc->find("fonts"); it != doc->end() && it->is_object())
-        for (auto& [name, file] : it->items())
+    if (auto it = doc->find("fonts"); it != doc->end() && it->is_object()) {
+        for (auto& [name, file] : it->items()) {
             if (file.is_string()) fonts_[name] = file.get<std::string>();
             else log("text: Fonts/fonts.json: font \"" + name + "\" must name a file");
+        }
+    }
     if (auto it = doc->find("chains"); it != doc->end() && it->is_object())
         for (auto& [lang, list] : it->items()) {
             std::vector<std::string> files;
