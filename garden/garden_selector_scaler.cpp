@@ -49,7 +49,9 @@ void GardenSelectorScaler::PrintEvent() {
     ui_place::SetSize(gObject.get(), {w - 130.f, 350.f});
     if (image) {
         glm::vec3 p = Position(image.get());
-        p.x = static_cast<float>(static_cast<int>(w - 60.f) / 2 + 30);
+        // Half the panel in whole pixels (the odd pixel dropped), then the margin.
+        const int half = static_cast<int>(w - 60.f) / 2;
+        p.x = static_cast<float>(half + 30);
         SetPosition(image.get(), p);
     }
     SetPosition(gObject.get(), {0.f, 0.f, 0.f});
@@ -68,7 +70,8 @@ void GardenSelectorScaler::NextAnim() {
 
 engine::Routine GardenSelectorScaler::opening() {
     const float w = ui_place::ScreenWidth(gameObject());
-    const float half = static_cast<float>(static_cast<int>(w - 60.f) / 2);
+    const int halfPixels = static_cast<int>(w - 60.f) / 2;  // whole pixels, as in PrintEvent()
+    const float half = static_cast<float>(halfPixels);
     co_await glide({-half + 98.3f, 0.f, 0.f}, {65.f - half, 0.f, 0.f}, {w + comeBack3.x - 214.f, -25.f, 0.f},
                    0.5f, true);
 }

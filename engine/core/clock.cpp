@@ -51,7 +51,7 @@ bool expect(std::string_view s, size_t& pos, char c) {
 Ticks ticksFromDateTime(const LocalDateTime& dt) {
     const int64_t days = daysFromCivil(dt.year, static_cast<unsigned>(dt.month),
                                        static_cast<unsigned>(dt.day));
-    const int64_t secs = days * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second;
+    const int64_t secs = days * 86400 + int64_t{dt.hour} * 3600 + int64_t{dt.minute} * 60 + dt.second;
     return secs * kTicksPerSecond + dt.ticks;
 }
 

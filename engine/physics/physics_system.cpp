@@ -288,6 +288,7 @@ void PhysicsSystem::updateFixture(ColliderRecord& rec) {
                       std::to_string(b2_maxPolygonVertices) + ")";
         } else {
             std::vector<b2Vec2> pts;
+            pts.reserve(hull.size());
             for (glm::vec2 p : hull) pts.emplace_back(p.x, p.y);
             polygon.Set(pts.data(), static_cast<int32>(pts.size()));
             b2shape = &polygon;

@@ -28,7 +28,7 @@ namespace engine {
 ENGINE_SYSTEM(900, "render", [](Engine& e) { e.addSystem(std::make_unique<RenderSystem>(e)); })
 
 glm::u8vec4 toColor8(const glm::vec4& c) {
-    auto b = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 

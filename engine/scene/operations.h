@@ -42,26 +42,26 @@ public:
     static void addRaw(std::string name, Entry entry);
 
     template <class T>
-    static void add(std::string name, void (T::*method)()) {
-        addRaw(std::move(name), {isA<T>, [method](Component& c, const Json&) {
-                                     (static_cast<T&>(c).*method)();
-                                     return true;
-                                 }});
+    static void add(const std::string& name, void (T::*method)()) {
+        addRaw(name, {isA<T>, [method](Component& c, const Json&) {
+                          (static_cast<T&>(c).*method)();
+                          return true;
+                      }});
     }
 
     template <class T, class A>
-    static void add(std::string name, void (T::*method)(A)) {
+    static void add(const std::string& name, void (T::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         static_assert(std::is_same_v<Arg, std::string> || std::is_same_v<Arg, float> ||
                           std::is_same_v<Arg, double> || std::is_same_v<Arg, int> ||
                           std::is_same_v<Arg, bool>,
                       "operations take no argument, or a string, float, double, int or bool");
-        addRaw(std::move(name), {isA<T>, [method](Component& c, const Json& arg) {
-                                     Arg value{};
-                                     if (!convert(arg, value)) return false;
-                                     (static_cast<T&>(c).*method)(value);
-                                     return true;
-                                 }});
+        addRaw(name, {isA<T>, [method](Component& c, const Json& arg) {
+                          Arg value{};
+                          if (!convert(arg, value)) return false;
+                          (static_cast<T&>(c).*method)(value);
+                          return true;
+                      }});
     }
 
     // Calls `name` on this component.

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/visual_targets.h"
 #include "engine/core/log.h"
@@ -173,17 +174,20 @@ TweenHandle TweenManager::value(const void* owner, float from, float to, double 
 
 TweenHandle TweenManager::value(const void* owner, const glm::vec2& from, const glm::vec2& to,
                                 double duration, std::function<void(const glm::vec2&)> set) {
-    return add({owner, nullptr, duration, [from, to, set] { return blend<glm::vec2>(from, to, set); }});
+    return add({owner, nullptr, duration,
+                [from, to, set = std::move(set)] { return blend<glm::vec2>(from, to, set); }});
 }
 
 TweenHandle TweenManager::value(const void* owner, const glm::vec3& from, const glm::vec3& to,
                                 double duration, std::function<void(const glm::vec3&)> set) {
-    return add({owner, nullptr, duration, [from, to, set] { return blend<glm::vec3>(from, to, set); }});
+    return add({owner, nullptr, duration,
+                [from, to, set = std::move(set)] { return blend<glm::vec3>(from, to, set); }});
 }
 
 TweenHandle TweenManager::value(const void* owner, const glm::vec4& from, const glm::vec4& to,
                                 double duration, std::function<void(const glm::vec4&)> set) {
-    return add({owner, nullptr, duration, [from, to, set] { return blend<glm::vec4>(from, to, set); }});
+    return add({owner, nullptr, duration,
+                [from, to, set = std::move(set)] { return blend<glm::vec4>(from, to, set); }});
 }
 
 TweenHandle TweenManager::value(Component& owner, float from, float to, double duration,
