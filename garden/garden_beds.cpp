@@ -4,19 +4,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 #include "core/game.h"
+#include "garden/garden_tables.h"
 
 namespace tavelle::garden {
 
 const std::vector<Bed>& Beds() {
-    static const std::vector<Bed> beds = {
-        {"herbs11Erth1", "Herbs11", 2}, {"herbs11Erth2", "Herbs11", 2}, {"herbsErth1", "Herbs", 1},
-        {"herbsErth2", "Herbs", 1},     {"herbsErth3", "Herbs", 1},     {"berriesErth1", "Berries", 1},
-        {"berriesErth2", "Berries", 1}, {"berriesErth3", "Berries", 1}, {"berriesErth4", "Berries", 1},
-        {"spicesErth1", "Spices", 1},   {"spicesErth2", "Spices", 1},
-    };
+    static const std::vector<Bed> beds = [] {
+        std::vector<Bed> list;
+        for (const auto& row : tables::kBeds) list.push_back({row.key, row.seedGroup, row.spots});
+        return list;
+    }();
     return beds;
 }
 
@@ -34,15 +35,19 @@ std::vector<std::string> SpotKeys(const Bed& bed) {
 }
 
 namespace {
+const tables::MushroomRow* findMushroomSpot(std::string_view spot) {
+    for (const auto& row : tables::kMushrooms)
+        if (row.spot == spot) return &row;
+    return nullptr;
+}
+
 const std::map<std::string_view, std::vector<std::string_view>>& speciesTable() {
-    static const std::map<std::string_view, std::vector<std::string_view>> table = {
-        {"Mashrooms1", {"hole", "calyx"}},
-        {"Mashrooms2", {"marine", "shiitake"}},
-        {"Mashrooms3", {"oyster"}},
-        {"Mashrooms4", {"cobweb", "morels"}},
-        {"Mashrooms5", {"stropharia", "flyagaric", "volnushka"}},
-        {"Mashrooms6", {"honey", "matsutake"}},
-    };
+    static const std::map<std::string_view, std::vector<std::string_view>> table = [] {
+        std::map<std::string_view, std::vector<std::string_view>> map;
+        for (const auto& row : tables::kMushrooms)
+            map[row.spot].assign(std::begin(row.species), std::begin(row.species) + row.speciesCount);
+        return map;
+    }();
     return table;
 }
 }  // namespace
@@ -61,7 +66,10 @@ int SpeciesIndex(std::string_view spot, std::string_view name) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-bool GrowsOnChildren(std::string_view spot) { return spot == "Mashrooms2" || spot == "Mashrooms3"; }
+bool GrowsOnChildren(std::string_view spot) {
+    const auto* row = findMushroomSpot(spot);
+    return row && row->growsOnChildren;
+}
 
 std::optional<glm::vec2> PlantOffset(std::string_view plant) {
     static const std::map<std::string_view, glm::vec2> table = {

@@ -1,7 +1,8 @@
 #pragma once
 // The garden's fixed tables: the eleven beds and their spots, the six
-// mushroom spots and their species, where each ripe plant stands in its
-// bed, and the growing times. Spot state lives in the store under the spot
+// mushroom spots and their species (from garden_tables.h, generated with the
+// Garden scene), where each ripe plant stands in its bed, and the growing
+// times. Spot state lives in the store under the spot
 // key S: S+"Condition", S+"Name", S+"TimerWater", S+"TimerFertilize",
 // S+"Time" (and S itself on mushroom spots).
 #include <optional>
