@@ -1,7 +1,8 @@
 #pragma once
-// Per-install AES key material, created once when the process starts, and
-// string encryption helpers. No stored value of the game goes through them
-// today; the key and IV are never logged or shown.
+// Per-install AES key material, created at a start of the game when the
+// store has none yet (every engine the process builds is a start, a headless
+// restart included), and string encryption helpers. No stored value of the
+// game goes through them today; the key and IV are never logged or shown.
 #include <cstdint>
 #include <string>
 #include <vector>

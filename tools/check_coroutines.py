@@ -23,6 +23,8 @@ def blank(match):
     return re.sub(r"[^\n]", " ", match.group(0))
 
 
+# The source folders; the game's are created as their subsystems are built,
+# and one that is not there yet has nothing to check.
 FOLDERS = ["engine", "core", "garden", "stations", "cauldron", "story", "minigames", "tutorial",
            "shell", "outreach", "ui_anim", "app", "tests"]
 

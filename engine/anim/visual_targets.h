@@ -3,13 +3,13 @@
 // without knowing the drawing components.
 //
 // A component is a colour target when it derives from ColorTarget, or when
-// its type was registered with an adapter:
+// its type was registered with an adapter, as the sprite renderer is:
 //
 //   engine::addColorAdapter<SpriteRenderer>(
-//       [](SpriteRenderer& s) { return s.color(); },
-//       [](SpriteRenderer& s, const glm::vec4& c) { s.setColor(c); });
+//       [](SpriteRenderer& s) { return s.color; },
+//       [](SpriteRenderer& s, const glm::vec4& c) { s.color = c; });
 //   engine::addSpriteAdapter<SpriteRenderer>(
-//       [](SpriteRenderer& s, const std::string& name) { s.setSprite(name); });
+//       [](SpriteRenderer& s, const std::string& name) { s.sprite = name; });
 //
 // findColorTarget(object) returns the first matching component of the
 // object, as a handle that reads as empty once that component is gone.

@@ -109,6 +109,8 @@ void Engine::runFrame(double dt) {
 
     world_.endFrame();
     scenes_.processPending();
+    // Objects that the new scene's awake() or onEnable() destroyed go now,
+    // so the first frame of a scene never shows them.
     world_.endFrame();
     prefs_->endFrame();
     for (auto& s : systems_) s.system->endFrame();

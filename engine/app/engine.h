@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/app/engine_config.h"
@@ -51,7 +50,7 @@ public:
     template <class T>
     T* addSystem(std::unique_ptr<T> system) {
         T* raw = system.get();
-        systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+        systems_.push_back({std::move(system)});
         return raw;
     }
     template <class T>
@@ -86,7 +85,6 @@ public:
 
 private:
     struct InstalledSystem {
-        std::type_index type;
         std::unique_ptr<System> system;
     };
     void pollEvents();

@@ -9,7 +9,6 @@
 //   lateUpdate    after components' lateUpdate
 //   render        draws the frame (skipped by systems with nothing to draw)
 //   endFrame      after deferred destruction and scene loading
-//   onSceneUnloading  before a scene's objects are destroyed
 union SDL_Event;
 
 namespace engine {

@@ -69,7 +69,7 @@ TEST_F(RunnerFixture, SimulatedFramesMoveTheLocalClockAndRestartKeepsIt) {
     ASSERT_TRUE(runner.runLine("restart", 4, "t"));
     EXPECT_EQ(runner.engine().clock().nowTicks() - t0, 62 * engine::kTicksPerSecond);
     EXPECT_EQ(runner.engine().prefs().getInt("K"), 5);
-    EXPECT_EQ(runner.engine().time().frameCount, 0u) << "a restart is a new process";
+    EXPECT_EQ(runner.engine().time().frameCount, 0u) << "a restart builds a new engine";
 }
 
 TEST(ScriptLine, SplitsWordsQuotesAndRest) {
