@@ -228,7 +228,7 @@ def check_demo(data, binary, rep):
         return
     with tempfile.TemporaryDirectory(prefix="tavelle-l10n-") as tmp:
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        cmd = [exe, "--headless", "--script", script, "--data", data,
+        cmd = [exe, "--headless", "--verbose", "--script", script, "--data", data,
                "--prefs", os.path.join(tmp, "prefs.db"), "--fresh-prefs", "--out", os.path.join(tmp, "out")]
         try:
             run = subprocess.run(cmd, capture_output=True, text=True, errors="replace", env=env, timeout=300)

@@ -28,7 +28,7 @@ public:
 
     void error(const std::string& where, const std::string& message) {
         ++errors;
-        log("animation: " + source_ + ": " + where + ": " + message);
+        logFailure("animation: " + source_ + ": " + where + ": " + message);
     }
 
     bool readNumber(const Json& j, float& out) {

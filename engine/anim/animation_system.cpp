@@ -36,7 +36,7 @@ std::shared_ptr<const AnimationController> readAnimationController(const DataFol
     const std::string path = animationControllerPath(name);
     auto bytes = data.read(path);
     if (!bytes) {
-        log("animation: " + path + ": file not found in the data folder");
+        logFailure("animation: " + path + ": file not found in the data folder");
         return nullptr;
     }
     auto doc = parseJson(*bytes, path);  // logs the position of a syntax error

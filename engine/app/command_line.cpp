@@ -21,6 +21,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--headless") cl.config.headless = true;
         else if (a == "--fresh-prefs") cl.freshPrefs = true;
         else if (a == "--validate") cl.validate = true;
+        else if (a == "--verbose") cl.verbose = true;
         else if (a == "--data") {
             if ((v = need(i, a))) cl.config.dataRoot = *v;
         } else if (a == "--prefs") {
@@ -61,6 +62,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 if (!ok) cl.error = "--size expects WIDTHxHEIGHT, e.g. 540x1080";
                 cl.config.width = w;
                 cl.config.height = h;
+                cl.config.sizeGiven = true;
             }
         } else {
             cl.error = "unknown flag \"" + a + "\" (see --help)";
@@ -85,10 +87,13 @@ std::string commandLineHelp(const std::string& program) {
            "  --out DIR              where script screenshots go (default: out)\n"
            "  --clock TIME           start the local clock at TIME, e.g. 2026-12-23T08:00:00\n"
            "  --seed N               seed of the random source\n"
-           "  --size WxH             window size in pixels (default 540x1080)\n"
+           "  --size WxH             window size in pixels (default: 540x1080 fitted to the display, or the\n"
+           "                         size the window had last time)\n"
            "  --lang CODE            interface language, e.g. en_US\n"
            "  --scene NAME           start in scene NAME alone, without the game around it (development)\n"
-           "  --validate             load every scene and template, report problems, exit\n";
+           "  --validate             load every scene and template, report problems, exit\n"
+           "  --verbose              print every log line on the terminal (the full log is always in\n"
+           "                         tavelle.log beside the save store)\n";
 }
 
 }  // namespace engine

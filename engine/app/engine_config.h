@@ -18,6 +18,7 @@ struct EngineConfig {
     uint64_t seed = 0;                // 0 = from the real clock
     bool seedGiven = false;
     int width = 540, height = 1080;  // window size in pixels
+    bool sizeGiven = false;          // --size: exactly that window, neither fitted nor remembered
     std::string lang;                // interface language override ("" = stored)
     std::string startScene;          // development: start in this scene alone ("" = the game's own start)
     int targetFrameRate = 120;

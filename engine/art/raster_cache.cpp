@@ -63,7 +63,7 @@ bool RasterCache::store(const std::string& key, const Bitmap& b) const {
     {
         std::ofstream out(tmp, std::ios::binary);
         if (!out) {
-            log("art: cannot write the raster cache in " + dir_);
+            logFailure("art: cannot write the raster cache in " + dir_);
             return false;
         }
         const uint32_t w = static_cast<uint32_t>(b.width), h = static_cast<uint32_t>(b.height);

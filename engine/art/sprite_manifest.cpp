@@ -33,12 +33,12 @@ void SpriteManifest::load(const DataFolder& data) {
             info.name = it->path().stem().string();
             info.file = "Art/" + fs::relative(it->path(), artRoot, ec).generic_string();
             if (sprites_.count(info.name))
-                log("art: two files make the sprite \"" + info.name + "\": " + sprites_[info.name].file +
+                logFailure("art: two files make the sprite \"" + info.name + "\": " + sprites_[info.name].file +
                     " and " + info.file + " (the first wins)");
             else sprites_[info.name] = std::move(info);
         }
     } else {
-        log("art: no Art folder in " + data.root());
+        logFailure("art: no Art folder in " + data.root());
     }
     if (auto bytes = data.read("Art/sprites.json")) addManifestJson(*bytes, "Art/sprites.json");
 }
@@ -50,14 +50,14 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
     const Json* table = &*doc;
     if (doc->is_object() && doc->contains("sprites")) table = &(*doc)["sprites"];
     if (!table->is_object()) {
-        log("art: " + src + ": expected an object of sprites");
+        logFailure("art: " + src + ": expected an object of sprites");
         return;
     }
     for (auto& [name, e] : table->items()) {
         if (!name.empty() && name[0] == '_') continue;  // "_about" and other notes
         const std::string where = src + ": sprite \"" + name + "\"";
         if (!e.is_object()) {
-            log("art: " + where + ": expected an object");
+            logFailure("art: " + where + ": expected an object");
             continue;
         }
         SpriteInfo info;
@@ -65,7 +65,7 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
         info.name = name;
         if (e.contains("file")) {
             if (!e["file"].is_string()) {
-                log("art: " + where + ": \"file\" must be a string");
+                logFailure("art: " + where + ": \"file\" must be a string");
                 continue;
             }
             std::string f = e["file"].get<std::string>();
@@ -73,7 +73,7 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
             info.file = f;
         }
         if (info.file.empty()) {
-            log("art: " + where + ": no file");
+            logFailure("art: " + where + ": no file");
             continue;
         }
         if (e.contains("pivot")) {
@@ -81,11 +81,11 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
             // SVG's axes); sprites use y up.
             glm::vec2 p;
             if (readVec(e["pivot"], 2, &p.x)) info.pivot = {p.x, 1.f - p.y};
-            else log("art: " + where + ": \"pivot\" must be [x, y]");
+            else logFailure("art: " + where + ": \"pivot\" must be [x, y]");
         }
         if (e.contains("ppu")) {
             if (e["ppu"].is_number() && e["ppu"].get<float>() > 0) info.pixelsPerUnit = e["ppu"].get<float>();
-            else log("art: " + where + ": \"ppu\" must be a positive number");
+            else logFailure("art: " + where + ": \"ppu\" must be a positive number");
         }
         if (e.contains("border")) {
             const Json& b = e["border"];
@@ -93,7 +93,7 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
                 info.border = {b.value("left", 0.f), b.value("top", 0.f), b.value("right", 0.f),
                                b.value("bottom", 0.f)};
             } else if (!readVec(b, 4, &info.border.x)) {
-                log("art: " + where + ": \"border\" must be [left, top, right, bottom]");
+                logFailure("art: " + where + ": \"border\" must be [left, top, right, bottom]");
             }
         }
         sprites_[name] = std::move(info);

@@ -66,7 +66,7 @@ std::optional<SampleBuffer> SoundCache::load(std::string_view name, std::string_
     std::memcpy(&frames, header + 8, 4);
     std::memcpy(&flags, header + 12, 4);
     if (!in || std::memcmp(header, kMagic, 8) != 0 || size != kHeader + uint64_t(frames) * 4) {
-        log("audio cache: damaged entry " + path.filename().string() + " for '" + std::string(name) +
+        logFailure("audio cache: damaged entry " + path.filename().string() + " for '" + std::string(name) +
             "', rendering it again");
         return std::nullopt;
     }
@@ -75,7 +75,7 @@ std::optional<SampleBuffer> SoundCache::load(std::string_view name, std::string_
     buffer.samples.resize(size_t(frames) * kAudioChannels);
     in.read(reinterpret_cast<char*>(buffer.samples.data()), std::streamsize(buffer.samples.size() * 2));
     if (!in) {
-        log("audio cache: could not read " + path.filename().string() + ", rendering it again");
+        logFailure("audio cache: could not read " + path.filename().string() + ", rendering it again");
         return std::nullopt;
     }
     return buffer;
@@ -100,14 +100,14 @@ bool SoundCache::store(std::string_view name, std::string_view key, const Sample
         out.write(reinterpret_cast<const char*>(buffer.samples.data()),
                   std::streamsize(buffer.samples.size() * 2));
         if (!out) {
-            log("audio cache: could not write " + temp.string());
+            logFailure("audio cache: could not write " + temp.string());
             fs::remove(temp, ec);
             return false;
         }
     }
     fs::rename(temp, path, ec);
     if (ec) {
-        log("audio cache: could not store " + path.string() + ": " + ec.message());
+        logFailure("audio cache: could not store " + path.string() + ": " + ec.message());
         fs::remove(temp, ec);
         return false;
     }

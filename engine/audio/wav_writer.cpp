@@ -38,7 +38,7 @@ bool writeWav(const std::filesystem::path& path, const SampleBuffer& buffer) {
     put32(out, dataBytes);
     for (int16_t s : buffer.samples) put16(out, static_cast<uint16_t>(s));
     if (!out) {
-        log("audio: could not write " + path.string());
+        logFailure("audio: could not write " + path.string());
         return false;
     }
     return true;

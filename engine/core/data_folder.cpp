@@ -43,7 +43,7 @@ std::optional<std::string> DataFolder::read(std::string_view relPath) const {
     const std::string path = fullPath(relPath);
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
-        log("data: cannot open " + path + ": " + SDL_GetError());
+        logFailure("data: cannot open " + path + ": " + SDL_GetError());
         return std::nullopt;
     }
     std::string bytes;

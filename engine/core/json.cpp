@@ -29,7 +29,7 @@ std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceNam
     auto fail = [&](size_t offset, std::string message) -> std::optional<Json> {
         lineColumnOf(bytes, offset, err.line, err.column);
         err.message = std::move(message);
-        log("json: " + err.describe());
+        logFailure("json: " + err.describe());
         if (errorOut) *errorOut = err;
         return std::nullopt;
     };

@@ -13,6 +13,10 @@ struct LogState {
     std::map<int, std::function<void(std::string_view)>> sinks;
     int nextId = 1;
     std::atomic<bool> toStderr{true};
+    LogLevel terminalLevel = LogLevel::Info;
+    std::FILE* terminal = nullptr;  // null: stderr
+    std::FILE* file = nullptr;
+    std::string filePath;
 };
 
 LogState& state() {
@@ -20,16 +24,64 @@ LogState& state() {
     return s;
 }
 
-}  // namespace
+void writeLine(std::FILE* f, std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fputc('\n', f);
+}
 
-void log(std::string_view line) {
+void emit(LogLevel level, std::string_view line) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.toStderr.load()) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+    if (s.toStderr.load() && level >= s.terminalLevel) writeLine(s.terminal ? s.terminal : stderr, line);
+    if (s.file) {
+        writeLine(s.file, line);
+        // Each line reaches the file at once, so a crash loses nothing before it.
+        std::fflush(s.file);
     }
     for (auto& [id, sink] : s.sinks) sink(line);
+}
+
+}  // namespace
+
+void log(std::string_view line) { emit(LogLevel::Info, line); }
+
+void logFailure(std::string_view line) { emit(LogLevel::Failure, line); }
+
+void setTerminalLevel(LogLevel least) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.terminalLevel = least;
+}
+
+void setTerminalStream(std::FILE* stream) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.terminal = stream;
+}
+
+bool openLogFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = f;
+    s.filePath = path;
+    return true;
+}
+
+void closeLogFile() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.filePath.clear();
+}
+
+std::string logFilePath() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.filePath;
 }
 
 int addLogSink(std::function<void(std::string_view)> sink) {

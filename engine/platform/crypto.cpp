@@ -63,7 +63,7 @@ std::optional<std::vector<uint8_t>> runCipher(bool encrypt, const std::vector<ui
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
                                   encrypt ? 1 : 0) != 1) {
-        log(std::string("crypto: ") + what + ": cipher setup failed: " + takeOpensslError());
+        logFailure(std::string("crypto: ") + what + ": cipher setup failed: " + takeOpensslError());
         return std::nullopt;
     }
     // Padding is on by default (PKCS#7); one extra block is the most it adds.
@@ -71,7 +71,7 @@ std::optional<std::vector<uint8_t>> runCipher(bool encrypt, const std::vector<ui
     int written = 0;
     int finalWritten = 0;
     if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), int(input.size())) != 1) {
-        log(std::string("crypto: ") + what + ": cipher update failed: " + takeOpensslError());
+        logFailure(std::string("crypto: ") + what + ": cipher update failed: " + takeOpensslError());
         return std::nullopt;
     }
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &finalWritten) != 1) {
@@ -91,7 +91,7 @@ std::vector<uint8_t> randomBytes(size_t n) {
     std::vector<uint8_t> out(n);
     if (n == 0) return out;
     if (n > size_t(INT_MAX) || RAND_bytes(out.data(), int(n)) != 1) {
-        log("crypto: randomBytes: the random generator failed for " + std::to_string(n) +
+        logFailure("crypto: randomBytes: the random generator failed for " + std::to_string(n) +
             " bytes: " + takeOpensslError());
         return {};
     }

@@ -92,7 +92,7 @@ void PrefWriter::run() {
             // Log the first failures and then ever more rarely, so a full disk
             // does not flood the log.
             if ((failures & (failures - 1)) == 0) {
-                log("prefs: " + db_->path() + ": could not write " + std::to_string(work.changes.size()) +
+                logFailure("prefs: " + db_->path() + ": could not write " + std::to_string(work.changes.size()) +
                     " changes (up to frame " + std::to_string(work.lastFrame) + "), attempt " +
                     std::to_string(failures) + ": " + reason + (last ? "" : "; will retry"));
             }

@@ -245,7 +245,7 @@ void RenderSystem::drawFrame(bool force) {
                                      std::to_string(++screenshotCounter_) + ".png";
             std::string err;
             if (renderer_->readPixels(shot) && savePng(shot, path, &err)) log("render: screenshot " + path);
-            else log("render: screenshot failed: " + err);
+            else logFailure("render: screenshot failed: " + err);
         }
         renderer_->present();
         ++framesDrawn_;
@@ -262,12 +262,12 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
     drawFrame(true);
     Bitmap shot;
     if (!renderer_->readPixels(shot)) {
-        log("render: cannot read the frame's pixels for " + path);
+        logFailure("render: cannot read the frame's pixels for " + path);
         return false;
     }
     std::string err;
     if (!savePng(shot, path, &err)) {
-        log("render: cannot write " + path + ": " + err);
+        logFailure("render: cannot write " + path + ": " + err);
         return false;
     }
     return true;

@@ -70,7 +70,7 @@ const Sprite& SpriteStore::placeholder(std::string_view name, std::string_view u
     const std::string n(name);
     if (!warned_.count(n)) {
         warned_.insert(n);
-        log("render: sprite \"" + n + "\"" + (user.empty() ? "" : " (used by " + std::string(user) + ")") +
+        logFailure("render: sprite \"" + n + "\"" + (user.empty() ? "" : " (used by " + std::string(user) + ")") +
             " " + why + "; drawing a placeholder");
     }
     Sprite s;

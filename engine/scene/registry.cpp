@@ -42,7 +42,7 @@ std::vector<const ComponentType*> ComponentRegistry::all() const {
 
 void LoadContext::error(const std::string& message) {
     ++errors;
-    log("scene: " + source + ": object \"" + objectPath + "\": " + message);
+    logFailure("scene: " + source + ": object \"" + objectPath + "\": " + message);
 }
 
 GameObject* LoadContext::resolve(std::string_view path) const {

@@ -50,20 +50,20 @@ void SceneManager::processPending() {
 
 bool SceneManager::loadSceneNow(const std::string& name) {
     if (!sceneExists(name)) {
-        log("scene: unknown scene \"" + name + "\" (no file Scenes/" + name + ".json); staying in \"" +
+        logFailure("scene: unknown scene \"" + name + "\" (no file Scenes/" + name + ".json); staying in \"" +
             current_ + "\"");
         return false;
     }
     std::optional<Json> doc = readJson("Scenes/" + name + ".json");
     if (!doc) {
-        log("scene: \"" + name + "\" could not be read; staying in \"" + current_ + "\"");
+        logFailure("scene: \"" + name + "\" could not be read; staying in \"" + current_ + "\"");
         return false;
     }
     world_.unloadSceneObjects();
     current_ = name;
     SceneBuilder::Result r = builder_.buildScene(*doc, "Scenes/" + name + ".json");
     lastErrors_ = r.errors;
-    if (r.errors) log("scene: \"" + name + "\" loaded with " + std::to_string(r.errors) + " problem(s)");
+    if (r.errors) logFailure("scene: \"" + name + "\" loaded with " + std::to_string(r.errors) + " problem(s)");
     for (auto& fn : listeners_) fn(name);
     return true;
 }

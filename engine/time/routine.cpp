@@ -11,9 +11,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        log(std::string("routine stopped by an exception: ") + e.what());
+        logFailure(std::string("routine stopped by an exception: ") + e.what());
     } catch (...) {
-        log("routine stopped by an unknown exception");
+        logFailure("routine stopped by an unknown exception");
     }
 }
 
