@@ -23,8 +23,7 @@ GENERATORS = [
     ["tools/scenes/build_scenes.py"],
     ["tools/art/mushrooms.py"],
     ["tools/art/ripe_plants.py"],
-    ["tools/art/drying_art.py"],
-    ["tools/art/grinder_art.py"],
+    ["tools/art/cauldron_art.py"],
 ]
 
 
