@@ -69,6 +69,9 @@ void Paint::ReloadArt() {
         if (art) art->sprite = picture;
         if (faviconOnLitleTable) faviconOnLitleTable->sprite = picture;
     }
+    // Only the current picture's check points stay active (scripts trace them).
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i]) points[i]->gameObject()->setActive(static_cast<int>(i) == id);
     _texture->markChanged();
 }
 

@@ -10,7 +10,9 @@ Run after changing this file or the art manifest:
 """
 import copy
 
+import drying_scene  # the drying rack has a module of its own
 import garden_scene  # the garden has a module of its own
+import grinder_scene  # the coffee grinder has a module of its own
 import kitchen_scene  # the kitchen has a module of its own
 import stations_kit  # the stations' shared sheet and success panel
 from scene_kit import (CAMERA_HALF, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
@@ -245,8 +247,6 @@ PLACES = {
     "Bake": "bg_bake_house",
     "Delivery": "bg_sky_flight",
     "Cauldron": "bg_kitchen",
-    "CoffeeGrinder": "bg_kitchen",
-    "Drying": "bg_kitchen",
     "SpiceMortar": "bg_kitchen",
     "DoubleBoiler": "bg_kitchen",
 }
@@ -264,6 +264,8 @@ def main():
     for name, sprite in PLACES.items():
         place_scene(name, sprite)
     garden_scene.garden_scene()
+    drying_scene.drying_scene()
+    grinder_scene.grinder_scene()
 
 
 if __name__ == "__main__":
