@@ -10,6 +10,7 @@
 #include "garden/plant_garden_manager.h"
 #include "garden/tutor_step.h"
 #include "shell/label_text.h"
+#include "shell/refused_tap.h"
 
 namespace tavelle {
 
@@ -33,7 +34,11 @@ void BuyBed::Buy() {
                     ": no wallet in the registry; the bed is not bought");
         return;
     }
-    if (!wallet->CheckCoins(price)) return;
+    if (!wallet->CheckCoins(price)) {
+        // The wallet has said why ("NotMoney"); the sign shakes its head.
+        RefusedTap::Shake(*gameObject(), RefusedTap::kWorldShake);
+        return;
+    }
     wallet->ChangeCoins(-price);
     AdvanceTutor(tutor6, 6);
     Game::prefs().setInt(bed->name(), 1);

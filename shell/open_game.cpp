@@ -7,7 +7,9 @@
 #include "engine/physics/collider2d.h"
 #include "engine/scene/operations.h"
 #include "engine/ui/button.h"
+#include "shell/camera_follow.h"
 #include "shell/load_scene_ui.h"
+#include "shell/refused_tap.h"
 #include "shell/scene_switcher.h"
 
 namespace tavelle {
@@ -31,6 +33,13 @@ bool OpenGame::RegionContains(size_t i, const glm::vec3& p) const {
 
 void OpenGame::disableCollider() {
     if (auto* c = getComponent<engine::Collider2D>()) c->setEnabled(false);
+}
+
+void OpenGame::refuse(const std::string& reasonKey) {
+    // The picture that holds the regions shakes (the panned house, else this object).
+    engine::GameObject* picture = gameObject();
+    if (auto* pan = getComponent<CameraFollow>(); pan && pan->GOnject) picture = pan->GOnject.get();
+    RefusedTap::Refuse(picture, reasonKey);
 }
 
 void OpenGame::openTarget(const std::string& target) {
@@ -60,7 +69,10 @@ void OpenGame::onPointerUp(const engine::PointerEvent&) {
                                       : stage == 10 ? "Cauldron"
                                       : stage == 15 ? "Bed"
                                                     : nullptr;
-                if (!allowed || target != allowed) continue;
+                if (!allowed || target != allowed) {
+                    if (!target.empty()) refuse("LockedLesson");
+                    continue;
+                }
             }
             if (target == "Bed") {
                 if (SendNewCicle) SendNewCicle();
@@ -71,6 +83,7 @@ void OpenGame::onPointerUp(const engine::PointerEvent&) {
                     if (auto* back = sw->sceneBackButton->getComponent<engine::Button>()) back->press();
             } else if ((target == "Bake" || target == "Greenhouse") &&
                        Game::prefs().getInt("DuzadezDeliveryTutorial", 0) != 1) {
+                refuse("LockedAfterDelivery");
                 continue;
             } else if (!target.empty()) {
                 openTarget(target);

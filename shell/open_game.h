@@ -44,6 +44,8 @@ public:
 
 private:
     void openTarget(const std::string& target);
+    // A tap on a locked region: the picture shakes and the banner says why.
+    void refuse(const std::string& reasonKey);
     void disableCollider();
 };
 

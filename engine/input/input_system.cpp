@@ -102,6 +102,11 @@ void InputSystem::handleEvent(const SDL_Event& ev) {
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 windowSize_ = glm::vec2(ev.window.data1, ev.window.data2);
             break;
+        case SDL_KEYDOWN:
+            // Esc on a desktop, the back key on a phone.
+            if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
+                backKey();
+            break;
         case SDL_FINGERDOWN:
             // Touch copies of mouse events (SDL_HINT_MOUSE_TOUCH_EVENTS) would double clicks.
             if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
@@ -148,6 +153,24 @@ void InputSystem::beginFrame() {
         }
     }
     dispatcher_.frame();
+    if (backQueued_ > 0) {
+        const int n = backQueued_;
+        backQueued_ = 0;
+        // A copy: a handler may add or remove handlers.
+        auto handlers = backHandlers_;
+        for (int i = 0; i < n; ++i)
+            for (auto& [id, fn] : handlers)
+                if (fn) fn();
+    }
+}
+
+int InputSystem::addBackHandler(std::function<void()> fn) {
+    backHandlers_.emplace_back(nextBackId_, std::move(fn));
+    return nextBackId_++;
+}
+
+void InputSystem::removeBackHandler(int id) {
+    std::erase_if(backHandlers_, [id](auto& h) { return h.first == id; });
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 // (scripts: `tilt X`).
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,13 @@ public:
     const PointerDispatcher& pointer() const { return dispatcher_; }
     glm::vec2 windowSize() const { return windowSize_; }
 
+    // The back key (Esc, or a phone's back key), handled at the start of
+    // the next frame, after that frame's pointer input. Handlers run in the
+    // order they were added.
+    void backKey() { ++backQueued_; }
+    int addBackHandler(std::function<void()> fn);
+    void removeBackHandler(int id);
+
     float tilt() const { return tilt_; }
     void setTilt(float gUnits) { tilt_ = gUnits; }
 
@@ -82,6 +90,9 @@ private:
     SDL_Sensor* sensor_ = nullptr;
     bool sensorSubsystem_ = false;
     float tilt_ = 0.f;
+    int backQueued_ = 0;
+    std::vector<std::pair<int, std::function<void()>>> backHandlers_;
+    int nextBackId_ = 1;
 };
 
 }  // namespace engine

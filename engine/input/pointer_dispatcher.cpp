@@ -52,7 +52,10 @@ void PointerDispatcher::down(glm::vec2 screen) {
     scroller_.reset(pressUi_ ? scrollViewAround(hit.object) : nullptr);
     GameObject* target = press_.get();
     if (!target) return;
-    if (pressUi_ && ui_) ui_->setPressed(*target, true);
+    if (ui_) {
+        if (pressUi_) ui_->setPressed(*target, true);
+        else ui_->setWorldPressed(*target, true);
+    }
     if ((target = press_.get())) {
         const PointerEvent e = makeEvent(hit, glm::vec2(0.f));
         forEachEnabledComponent(*target, [&](Component& c) { c.onPointerDown(e); });
@@ -89,7 +92,10 @@ void PointerDispatcher::up(glm::vec2 screen) {
         return;
     }
     scroller_.reset();
-    if (wasUi && ui_) ui_->setPressed(*target, false);
+    if (ui_) {
+        if (wasUi) ui_->setPressed(*target, false);
+        else ui_->setWorldPressed(*target, false);
+    }
     if ((target = pressed.get())) forEachEnabledComponent(*target, [&](Component& c) { c.onPointerUp(e); });
     // A click needs the release over exactly the object that was pressed.
     if ((target = pressed.get()) && hit.object == target) {

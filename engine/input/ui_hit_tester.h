@@ -26,6 +26,8 @@ public:
     // Buttons: shown pressed while the pointer holds them; press() on a click.
     virtual void setPressed(GameObject& element, bool pressed) {}
     virtual void click(GameObject& element) {}
+    // World objects (a 2D collider) are shown pressed too while held.
+    virtual void setWorldPressed(GameObject& object, bool pressed) {}
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/render/input_bridge.h"
 
+#include <algorithm>
+
 #include "engine/app/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 
 namespace engine {
@@ -24,7 +27,21 @@ void RenderUiHitTester::setPressed(GameObject& element, bool pressed) {
 }
 
 void RenderUiHitTester::click(GameObject& element) {
-    for (Button* b : element.getComponents<Button>()) b->press();
+    for (Button* b : element.getComponents<Button>()) b->click();
+}
+
+void RenderUiHitTester::setWorldPressed(GameObject& object, bool pressed) {
+    std::erase_if(shaded_, [](auto& s) { return !s.first.get(); });
+    auto it = std::find_if(shaded_.begin(), shaded_.end(), [&](auto& s) { return s.first.get() == &object; });
+    SpriteRenderer* sprite = object.getComponent<SpriteRenderer>();
+    if (pressed && sprite && it == shaded_.end()) {
+        const glm::vec3 own(sprite->color);
+        shaded_.emplace_back(Ref<GameObject>(&object), own);
+        sprite->color = glm::vec4(own * kWorldPressedShade, sprite->color.a);
+    } else if (!pressed && it != shaded_.end()) {
+        if (sprite) sprite->color = glm::vec4(it->second, sprite->color.a);
+        shaded_.erase(it);
+    }
 }
 
 namespace {

@@ -3,8 +3,12 @@
 // testing and screen rectangles (from the last drawn frame), button
 // feedback, and the main camera's screen <-> world conversion. The render
 // system installs both when it starts.
+#include <utility>
+#include <vector>
+
 #include "engine/input/screen_mapping.h"
 #include "engine/input/ui_hit_tester.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -17,9 +21,15 @@ public:
     std::optional<ScreenRect> screenRect(const GameObject& element) const override;
     void setPressed(GameObject& element, bool pressed) override;
     void click(GameObject& element) override;
+    // A held world object with a sprite is drawn a little darker (its alpha,
+    // which fades may animate, is left alone).
+    void setWorldPressed(GameObject& object, bool pressed) override;
+
+    static constexpr float kWorldPressedShade = 0.8f;
 
 private:
     RenderSystem& rs_;
+    std::vector<std::pair<Ref<GameObject>, glm::vec3>> shaded_;  // held objects and their own colour
 };
 
 class CameraScreenMapping : public ScreenMapping {

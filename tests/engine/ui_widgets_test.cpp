@@ -1,7 +1,12 @@
 // Buttons, sliders, scroll views and text labels as the player uses them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/text_cache.h"
+#include "engine/render/input_bridge.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
@@ -37,9 +42,20 @@ TEST(UiButton, PressRunsHandlersOnlyWhenInteractableAndShowsThePressedLook) {
     EXPECT_EQ(img->shownSprite(), "button_primary_pressed");
     EXPECT_NEAR(img->tint().r, 128.f / 255.f, 1e-6);
     EXPECT_FLOAT_EQ(f.find("Canvas/B")->transform().localScale().x, 0.9f);
+    // Held long enough to be seen: the release shows the normal look and
+    // springs back, through a small overshoot, to rest.
+    f.engine().runFrames(7);
     b->setPressed(false);
     EXPECT_EQ(img->shownSprite(), "button_primary");
+    float largest = 0.f;
+    for (int i = 0; i < 12; ++i) {
+        f.engine().runFrames(1);
+        largest = std::max(largest, f.find("Canvas/B")->transform().localScale().x);
+    }
+    EXPECT_GT(largest, 1.f) << "the spring back overshoots a little";
+    EXPECT_LT(largest, 1.05f);
     EXPECT_FLOAT_EQ(f.find("Canvas/B")->transform().localScale().x, 1.f);
+    EXPECT_FALSE(b->animating());
 
     b->interactable = false;
     b->press();
@@ -53,6 +69,72 @@ TEST(UiButton, PressRunsHandlersOnlyWhenInteractableAndShowsThePressedLook) {
     f.find("Canvas/B")->setActive(false);
     b->press();
     EXPECT_EQ(c, 2);
+}
+
+// Feedback the player sees on every press: the quickest tap still shows the
+// pressed look for a moment, and a click on a locked button shakes it and
+// tells the refusal hook, without running its handlers.
+TEST(UiButton, AQuickTapIsSeenAndALockedClickShakesAndIsReported) {
+    render_test::RenderFixture f(1080, 2160);
+    f.build(render_test::canvasScene(R"(
+      {"name":"B","position":[30,0,0],"components":[{"type":"RectTransform","sizeDelta":[360,140]},
+        {"type":"Image","sprite":"button_primary"},{"type":"Button","lockedReason":"LockedLesson"}]})"));
+    auto* b = f.get<Button>("Canvas/B");
+    auto* img = f.get<Image>("Canvas/B");
+    engine::Transform& t = f.find("Canvas/B")->transform();
+    int pressed = 0;
+    b->addListener([&] { ++pressed; });
+
+    b->setPressed(true);
+    b->setPressed(false);  // released in the same frame
+    b->click();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(img->tint(), b->pressedColor) << "the pressed look stays until it has been seen";
+    EXPECT_LT(t.localScale().x, 1.f);
+    f.engine().runFrames(static_cast<int>(Button::kMinPressedSeconds * 60) + 1);
+    EXPECT_EQ(img->tint(), b->normalColor);
+    f.engine().runFrames(static_cast<int>(Button::kReleaseSeconds * 60) + 2);
+    EXPECT_FLOAT_EQ(t.localScale().x, 1.f);
+
+    std::vector<std::string> reasons;
+    Button::setRefusalHook([&](Button& refused) { reasons.push_back(refused.lockedReason); });
+    b->interactable = false;
+    b->click();
+    EXPECT_EQ(pressed, 1) << "a locked button runs no handler";
+    EXPECT_EQ(reasons, std::vector<std::string>{"LockedLesson"});
+    float widest = 0.f;
+    for (int i = 0; i < static_cast<int>(Button::kShakeSeconds * 60) + 2; ++i) {
+        f.engine().runFrames(1);
+        widest = std::max(widest, std::abs(t.localPosition().x - 30.f));
+    }
+    EXPECT_GT(widest, 2.f) << "it shakes";
+    EXPECT_LT(widest, 12.f) << "gently";
+    EXPECT_FLOAT_EQ(t.localPosition().x, 30.f) << "and comes back to rest";
+    // Hidden mid-shake, it comes back at rest too.
+    b->click();
+    f.engine().runFrames(3);
+    f.find("Canvas/B")->setActive(false);
+    EXPECT_FLOAT_EQ(t.localPosition().x, 30.f);
+    Button::setRefusalHook(nullptr);
+}
+
+// A held world object (a garden spot, a buy sign) darkens while the finger
+// is on it; its own alpha, which fades may change meanwhile, stays its own.
+TEST(WorldPress, AHeldSpriteDarkensAndGetsItsColourBack) {
+    render_test::RenderFixture f(540, 1080);
+    f.build(R"({"roots":[{"name":"Sign","components":[{"type":"SpriteRenderer","sprite":"icon_coin",
+        "color":"#ff8040ff"}]}]})");
+    auto* sprite = f.get<SpriteRenderer>("Sign");
+    const glm::vec4 own = sprite->color;
+    RenderUiHitTester tester(f.rs());
+    tester.setWorldPressed(*f.find("Sign"), true);
+    EXPECT_NEAR(sprite->color.r, RenderUiHitTester::kWorldPressedShade, 1e-6);
+    EXPECT_NEAR(sprite->color.g, own.g * RenderUiHitTester::kWorldPressedShade, 1e-6);
+    sprite->color.a = 0.4f;  // a fade during the press
+    tester.setWorldPressed(*f.find("Sign"), false);
+    EXPECT_EQ(sprite->color, glm::vec4(glm::vec3(own), 0.4f));
+    tester.setWorldPressed(*f.find("Sign"), false);  // a second release changes nothing
+    EXPECT_EQ(sprite->color, glm::vec4(glm::vec3(own), 0.4f));
 }
 
 TEST(UiSlider, ValueIsClampedRoundedReportedAndShown) {

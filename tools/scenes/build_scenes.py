@@ -139,6 +139,8 @@ def shell_scene():
 
     alert = obj("Alert", [rect((0.5, 1), (900, 220), (0, -330)), comp("AlertTablo", panel="ShellCanvas/Alert/Banner",
                                                                        text="ShellCanvas/Alert/Banner/Text")], [
+        # Drawn over every panel (the last child of the canvas), so a refusal
+        # is read wherever it happens; like every plain image it takes no touch.
         obj("Banner", [rect(stretch=True), image("alert_banner")],
             [obj("Text", [rect((0.5, 0.5), (700, 120), (0, 0)), text("", 44, bestFit=True, minSize=24, maxSize=44)])],
             active=False),
@@ -146,7 +148,7 @@ def shell_scene():
 
     shell_canvas = obj("ShellCanvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=10),
                                         comp("TagNotDestroed")],
-                       [topbar, back, alert, settings_panel(), language_panel(), story_error_panel()])
+                       [topbar, back, settings_panel(), language_panel(), story_error_panel(), alert])
 
     overlay = obj("Overlay", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=100),
                               comp("TagNotDestroed")], [
@@ -168,12 +170,13 @@ def shell_scene():
              _sceneSwitcher="Shell", _loadSceneUI="Shell", _money="ShellCanvas/TopBar/Wallet", _uiButton="Shell", _audioController="Audio/Music",
              _loadAllInfo="Shell"),
         comp("LoadAllInfo"),
+        comp("BackKey"),
         comp("LoadStory", errorPanel="ShellCanvas/StoryError", errorDetail="ShellCanvas/StoryError/Panel/Detail"),
     ])
     fonts = {k: "Roman" for k in ("Ru", "Eng", "Ua", "Es", "It", "Fr", "De", "DEF")}
     fonts.update({k: "Arial" for k in ("Zh", "Ja", "Ko")})
     files = ["interface", "characters", "potions", "ingredients", "letters", "visitors", "residents", "pies",
-             "tutorial", "story", "sleep", "stations"]
+             "tutorial", "story", "sleep", "feedback", "stations"]
     localization = obj("LocalizationManager", [comp("LocalizationManager", filesNames=files, **fonts),
                                                comp("TagNotDestroed")], tag="LocalizationManager")
     # The game manager (the day and the sleep) comes after the registry, so
