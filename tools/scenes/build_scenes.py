@@ -11,6 +11,7 @@ Run after changing this file or the art manifest:
 import copy
 
 import drying_scene  # the drying rack has a module of its own
+import cauldron_scene  # the cauldron has a module of its own
 import garden_scene  # the garden has a module of its own
 import grinder_scene  # the coffee grinder has a module of its own
 import kitchen_scene  # the kitchen has a module of its own
@@ -176,7 +177,7 @@ def shell_scene():
     fonts = {k: "Roman" for k in ("Ru", "Eng", "Ua", "Es", "It", "Fr", "De", "DEF")}
     fonts.update({k: "Arial" for k in ("Zh", "Ja", "Ko")})
     files = ["interface", "characters", "potions", "ingredients", "letters", "visitors", "residents", "pies",
-             "tutorial", "story", "sleep", "feedback", "stations"]
+             "tutorial", "story", "sleep", "cauldron", "feedback", "stations"]
     localization = obj("LocalizationManager", [comp("LocalizationManager", filesNames=files, **fonts),
                                                comp("TagNotDestroed")], tag="LocalizationManager")
     # The game manager (the day and the sleep) comes after the registry, so
@@ -249,7 +250,6 @@ PLACES = {
     "Trees": "bg_trees",
     "Bake": "bg_bake_house",
     "Delivery": "bg_sky_flight",
-    "Cauldron": "bg_kitchen",
     "SpiceMortar": "bg_kitchen",
     "DoubleBoiler": "bg_kitchen",
 }
@@ -267,6 +267,7 @@ def main():
     for name, sprite in PLACES.items():
         place_scene(name, sprite)
     garden_scene.garden_scene()
+    cauldron_scene.cauldron_scene()
     drying_scene.drying_scene()
     grinder_scene.grinder_scene()
 
