@@ -41,6 +41,10 @@ struct AnimationTrack {
     const Keyframe& stepKey(float time) const;
 };
 
+// The implicit move constructor only moves strings and a Json, whose moves
+// are noexcept; clang-tidy looks into the JSON library's internals and sees
+// a throw that cannot happen there.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct AnimationEvent {
     float time = 0.f;
     std::string operation;  // operation name (operations.h)

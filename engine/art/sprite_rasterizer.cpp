@@ -60,6 +60,7 @@ std::vector<RasterizedSprite> rasterizeSprites(const DataFolder& data, const Ras
         work();
     } else {
         std::vector<std::thread> pool;
+        pool.reserve(static_cast<size_t>(threads));
         for (int t = 0; t < threads; ++t) pool.emplace_back(work);
         for (auto& t : pool) t.join();
     }
