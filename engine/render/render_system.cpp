@@ -10,12 +10,14 @@
 #include "engine/app/install_systems.h"
 #include "engine/art/raster_cache.h"
 #include "engine/core/log.h"
+#include "engine/prefs/pref_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/input_bridge.h"
 #include "engine/render/renderable.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_store.h"
+#include "engine/render/window_size.h"
 #include "engine/render/writable_texture.h"
 #include "engine/text/font_catalog.h"
 #include "engine/text/text_cache.h"
@@ -38,9 +40,9 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
     if (!cfg.lang.empty()) language_ = cfg.lang;
     if (!renderer_) {
         if (!cfg.headless && SDL_WasInit(SDL_INIT_VIDEO)) {
+            const glm::ivec2 size = firstWindowSize();
             window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       cfg.width, cfg.height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (!window_) log(std::string("render: cannot open a window: ") + SDL_GetError());
             else renderer_ = SdlRenderer::forWindow(window_, true);
         }
@@ -66,7 +68,36 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
     });
 }
 
+glm::ivec2 RenderSystem::firstWindowSize() const {
+    const EngineConfig& cfg = engine_.config();
+    const glm::ivec2 configured(cfg.width, cfg.height);
+    if (cfg.sizeGiven) return configured;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return configured;
+    const glm::ivec2 wanted = readWindowSize(windowSizeFile(storePath())).value_or(configured);
+    const glm::ivec2 size = fitWindowToDisplay(wanted, {usable.w, usable.h});
+    log("render: window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on a display of " +
+        std::to_string(usable.w) + "x" + std::to_string(usable.h) + " usable pixels");
+    return size;
+}
+
+std::string RenderSystem::storePath() const {
+    const EngineConfig& cfg = engine_.config();
+    return cfg.prefsPath.empty() ? defaultPrefsPath() : cfg.prefsPath;
+}
+
+void RenderSystem::rememberWindowSize() {
+    if (!window_ || engine_.config().sizeGiven || engine_.config().prefsInMemory) return;
+    // A maximized or full-screen window says nothing about the size the player likes.
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
+        return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w >= 64 && h >= 64) writeWindowSize(windowSizeFile(storePath()), {w, h});
+}
+
 RenderSystem::~RenderSystem() {
+    rememberWindowSize();
     text_.reset();
     sprites_.reset();
     worldSprites_.reset();

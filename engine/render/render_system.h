@@ -111,6 +111,12 @@ private:
     void resetGraphics();
 
     Engine& engine_;
+    // The window's size at start (fitted to the display, or remembered), and
+    // the size remembered for the next start.
+    glm::ivec2 firstWindowSize() const;
+    std::string storePath() const;
+    void rememberWindowSize();
+
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FontCatalog> fonts_;

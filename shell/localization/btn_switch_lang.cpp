@@ -5,9 +5,16 @@
 #include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "shell/localization/language_codes.h"
+#include "shell/refused_tap.h"
 #include "shell/volume_value.h"
 
 namespace tavelle {
+namespace {
+
+// Reference pixels of the shake of a language button that cannot switch.
+constexpr float kLanguageShake = 9.f;
+
+}  // namespace
 
 ENGINE_COMPONENT(BtnSwitchLang, "BtnSwitchLang")
 ENGINE_OPERATION(BtnSwitchLang, "OnButtonClick", &BtnSwitchLang::OnButtonClick)
@@ -31,8 +38,13 @@ void BtnSwitchLang::onEnable() {
 
 void BtnSwitchLang::OnButtonClick() {
     VolumeValue::PlaySFX("little_click");
-    if (LocalizationManager* m = manager()) m->CurrentLanguage(gameObject()->name());
-    else engine::log("localization: no LocalizationManager for \"" + gameObject()->path() + "\"");
+    if (LocalizationManager* m = manager()) {
+        // A language whose files are damaged or missing: the current one stays, and the player is told.
+        if (!m->CurrentLanguage(gameObject()->name())) {
+            RefusedTap::Shake(*gameObject(), kLanguageShake);
+            RefusedTap::Refuse(nullptr, "LanguageUnavailable");
+        }
+    } else engine::log("localization: no LocalizationManager for \"" + gameObject()->path() + "\"");
 }
 
 }  // namespace tavelle

@@ -23,6 +23,15 @@ void LangsFrameController::onEnable() {
 void LangsFrameController::Reload() {
     for (auto& f : _frames)
         if (engine::GameObject* o = f.get()) o->setActive(false);
+    // The frame marks the language in use: the pressed one, unless its files
+    // could not be loaded and the previous language stayed.
+    const std::string current = Game::attached() ? Game::prefs().getString("LangName", "en_US") : "en_US";
+    if (Game::attached() && current != gameObject()->name()) {
+        for (auto& f : _frames)
+            if (engine::GameObject* o = f.get(); o && o->parent() && o->parent()->name() == current)
+                o->setActive(true);
+        return;
+    }
     if (engine::GameObject* own = gameObject()->child(0)) own->setActive(true);
 }
 

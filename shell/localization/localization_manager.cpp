@@ -38,7 +38,17 @@ void LocalizationManager::awake() {
         e->addShutdownHook([] { ResetProcessState(); });
     }
     currentLanguage = e ? e->prefs().getString("LangName", "ru_RU") : "ru_RU";
-    LoadLocalizedText(currentLanguage);
+    if (LoadLocalizedText(currentLanguage) || currentLanguage == kFallbackLanguage || !e) return;
+    // The stored language cannot be read: a screen of blank labels would
+    // leave the player no way back, so the game starts in English and the
+    // store says so (the language screen then marks English).
+    engine::logFailure("localization: the stored language \"" + currentLanguage +
+                       "\" cannot be loaded; starting in " + kFallbackLanguage + " instead");
+    e->prefs().setString("LangName", kFallbackLanguage);
+    currentLanguage = kFallbackLanguage;
+    if (!LoadLocalizedText(currentLanguage))
+        engine::log("localization: " + std::string(kFallbackLanguage) +
+                    " cannot be loaded either; the texts stay empty");
 }
 
 bool LocalizationManager::LoadLocalizedText(const std::string& langName) {
@@ -51,14 +61,14 @@ bool LocalizationManager::LoadLocalizedText(const std::string& langName) {
         const std::string path = "Localization/" + langName + "/" + name + ".json";
         std::optional<std::string> bytes = e ? e->data().read(path) : std::nullopt;
         if (!bytes) {
-            engine::log("localization: " + path + " is missing or unreadable; loading " + langName +
-                        " stopped with " + std::to_string(localizedText.size()) + " texts");
+            engine::logFailure("localization: " + path + " is missing or unreadable; loading " + langName +
+                               " stopped with " + std::to_string(localizedText.size()) + " texts");
             return false;
         }
         localizedText.reserve(localizedText.size() + bytes->size() / 64);
         if (auto error = ReadLanguageFile(*bytes, path, localizedText)) {
-            engine::log("localization: " + *error + "; loading " + langName + " stopped with " +
-                        std::to_string(localizedText.size()) + " texts");
+            engine::logFailure("localization: " + *error + "; loading " + langName + " stopped with " +
+                               std::to_string(localizedText.size()) + " texts");
             return false;
         }
     }
@@ -83,16 +93,28 @@ std::string LocalizationManager::GetFontLocalized() {
     return LanguageCodes::UsesLatinFont(code) ? Rus : Zhs;
 }
 
-void LocalizationManager::CurrentLanguage(const std::string& code) {
+bool LocalizationManager::CurrentLanguage(const std::string& code) {
     engine::Engine* e = runningEngine();
+    const std::string previousLanguage = currentLanguage;
+    const std::string previousStored = e ? e->prefs().getString("LangName") : std::string();
+    LocalizedTable previousTable = std::move(localizedText);
     if (e) {
         e->prefs().setString("LangName", code);
         currentLanguage = e->prefs().getString("LangName");
     } else {
         currentLanguage = code;
     }
-    if (!LoadLocalizedText(currentLanguage)) return;
+    if (!LoadLocalizedText(currentLanguage)) {
+        // A damaged or missing file: keep the language that works, its texts
+        // and its stored code, so the labels and the next start stay readable.
+        engine::log("localization: cannot switch to \"" + code + "\"; keeping \"" + previousLanguage + "\"");
+        localizedText = std::move(previousTable);
+        currentLanguage = previousLanguage;
+        if (e) e->prefs().setString("LangName", previousStored);
+        return false;
+    }
     if (auto& refresh = supportersRefresh()) refresh();
+    return true;
 }
 
 LocalizationManager* LocalizationManager::Find(engine::World& world) {

@@ -11,6 +11,10 @@
 //
 // The current language lives under "LangName". The font choice and the 3D
 // text sizing follow "LangName" as well.
+//
+// A language whose files cannot be loaded never leaves blank labels: a
+// switch to it keeps the previous language, and a start with it stored
+// falls back to English.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -73,7 +77,9 @@ public:
     const std::string& CurrentLanguage() const { return currentLanguage; }
     // Switches language: stores the code under "LangName", reads it back,
     // loads it (subscribed texts refresh) and refreshes the supporters' list.
-    void CurrentLanguage(const std::string& code);
+    // When the language's files cannot be loaded, the previous language, its
+    // texts and its stored code stay, and the result is false.
+    bool CurrentLanguage(const std::string& code);
     static bool IsReady() { return isReady; }
 
     // The manager of the scene (the object tagged "LocalizationManager"), or null.
@@ -85,6 +91,8 @@ public:
     static void ResetProcessState();
 
     static constexpr const char* kTag = "LocalizationManager";
+    // Loaded at start when the stored language's files cannot be read.
+    static constexpr const char* kFallbackLanguage = "en_US";
 
 private:
     engine::Engine* runningEngine() const;

@@ -66,11 +66,49 @@ TEST_F(Manager, SwitchingToJapaneseStoresTheExactCodeRaisesTheEventAndRefreshesS
 
     // The folder names are case-sensitive: "ja_JP" is no language folder.
     engine::LogCapture log;
-    m->CurrentLanguage("ja_JP");
-    EXPECT_EQ(prefs.getString("LangName"), "ja_JP");
+    EXPECT_FALSE(m->CurrentLanguage("ja_JP"));
+    EXPECT_EQ(prefs.getString("LangName"), "Ja_JP") << "a language that cannot load is not kept";
     EXPECT_TRUE(log.contains("Localization/ja_JP/ui.json is missing"));
     EXPECT_EQ(raised, 1) << "a failed load raises nothing";
     EXPECT_EQ(refreshed, 1);
+}
+
+// A damaged or missing language file never leaves the player with blank
+// labels: a switch keeps the language that works, and a start with the
+// damaged language stored falls back to English.
+TEST_F(Manager, ADamagedLanguageKeepsTheWorkingOneAndTheNextStartFallsBackToEnglish) {
+    e.write("Localization/de_DE/ui.json", languageFile({{"Hello", "Hallo"}}));
+    e.write("Localization/de_DE/more.json", "{\"items\": [ {\"k\": \"More\", ");
+    e.write("Localization/en_US/more.json", languageFile({{"More", "more"}}));
+    e.write("Localization/ru_RU/more.json", languageFile({{"More", "ещё"}}));
+    prefs.setString("LangName", "ru_RU");
+    LocalizationManager* m = manager({"ui", "more"});
+    int raised = 0;
+    m->OnLanguageChanged.Add([&] { ++raised; });
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(m->CurrentLanguage("de_DE"));
+        EXPECT_TRUE(log.contains("cannot switch to \"de_DE\"; keeping \"ru_RU\""));
+    }
+    EXPECT_EQ(m->CurrentLanguage(), "ru_RU");
+    EXPECT_EQ(prefs.getString("LangName"), "ru_RU");
+    EXPECT_EQ(m->GetLocalizedValue("Hello"), "Привет") << "the working table is whole again";
+    EXPECT_EQ(m->GetLocalizedValue("More"), "ещё");
+    EXPECT_EQ(raised, 0);
+
+    // The damaged language stored (a file damaged after it was chosen): the
+    // next start shows English and says why.
+    world.destroy(m->gameObject());
+    e.frame();
+    LocalizationManager::ResetProcessState();
+    prefs.setString("LangName", "de_DE");
+    engine::LogCapture log;
+    LocalizationManager* next = manager({"ui", "more"});
+    EXPECT_TRUE(log.contains("the stored language \"de_DE\" cannot be loaded; starting in en_US"));
+    EXPECT_EQ(next->CurrentLanguage(), "en_US");
+    EXPECT_EQ(prefs.getString("LangName"), "en_US");
+    EXPECT_EQ(next->GetLocalizedValue("Hello"), "Hello");
+    EXPECT_TRUE(LocalizationManager::IsReady());
 }
 
 TEST_F(Manager, MissingKeyFailsWithItsMessageAfterTheReadyLine) {
