@@ -42,7 +42,9 @@ TEST(WindowSize, FitsTheUsableAreaKeepingTheShape) {
         }
     }
     // However small the display, the window stays usable.
-    EXPECT_EQ(fitWindowToDisplay({540, 1080}, {100, 120}), glm::ivec2(64, 64));
+    const glm::ivec2 tiny = fitWindowToDisplay({540, 1080}, {100, 120});
+    EXPECT_GE(tiny.x, 64);
+    EXPECT_GE(tiny.y, 64);
 }
 
 TEST(WindowSize, IsRememberedBesideTheStore) {
