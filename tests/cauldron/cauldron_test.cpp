@@ -156,6 +156,40 @@ TEST_F(Cauldron, AListMatchingOnlyALockedRecipeShowsNothingEvenAfterAShownPotion
     EXPECT_EQ(favi->sprite, "");
 }
 
+TEST_F(Cauldron, BakeModeShowsOnlyTheButtonOfTheMatchedPie) {
+    open();
+    engine::World& w = e->world();
+    GameObject* menu = w.createObject("PieMenu");
+    menu->setActive(false);
+    auto* pies = menu->addComponent<CauldronHead>();
+    pies->itsBake = true;
+    const char* names[] = {"pumpkinPie", "brusselsMystery", "favoriteTreatOfFrogs", "theMagicOfFire",
+                           "witchCabbage"};
+    engine::Image* buttons[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        buttons[i] = w.createObject(names[i], menu)->addComponent<engine::Image>();
+        buttons[i]->color.a = 0.f;
+    }
+    pies->pumpkinPie = buttons[0];
+    pies->brusselsMystery = buttons[1];
+    pies->favoriteTreatOfFrogs = buttons[2];
+    pies->theMagicOfFire = buttons[3];
+    pies->witchCabbage = buttons[4];
+    menu->setActive(true);  // wakes with the content's pie table
+    prefs.setInt("theMagicOfFireBool", 1);
+    for (const char* id : {"VegPaprikaEmpty", "blackPepper", "VegCarrotEmpty", "basil"}) {
+        stock(id, 1);
+        pies->SetInformation("", id);
+    }
+    EXPECT_EQ(pies->namePotion, "theMagicOfFire");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(buttons[i]->color.a, i == 3 ? 1.f : 0.f) << names[i];
+    engine::LogCapture log;
+    pies->BakePie("theMagicOfFire");
+    EXPECT_TRUE(log.contains("CauldronPieGameLater"));
+    pies->Cancel();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(buttons[i]->color.a, 0.f) << names[i];
+}
+
 TEST_F(Cauldron, BrewingTakesOneOfEachAndTheHeadEmptiesASecondLaterKeepingThePotion) {
     brewSerenity();
     for (const char* id : kSerenity) EXPECT_EQ(prefs.getInt(id), 0) << id;
