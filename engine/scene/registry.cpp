@@ -140,7 +140,8 @@ GameObject* cloneTree(const GameObject& original, GameObject* parent, CopyContex
     copy->transform().setLocalScale(original.transform().localScale());
     for (auto& c : original.components()) {
         if (c->isDestroyed()) continue;
-        const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(*c)));
+        const Component& component = *c;
+        const ComponentType* type = ComponentRegistry::instance().find(std::type_index(typeid(component)));
         if (!type) {
             log("instantiate: \"" + original.path() +
                 "\" has a component of an unregistered type; not copied");

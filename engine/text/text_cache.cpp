@@ -122,7 +122,7 @@ const TextImage& TextCache::get(const TextRequest& request) {
     if (!b.outline.empty())
         e.image.outline = renderer_.createTexture(b.outline.width, b.outline.height, b.outline.pixels.data());
     e.lastUsed = frame_;
-    return entries_.emplace(k, std::move(e)).first->second.image;
+    return entries_.emplace(k, e).first->second.image;
 }
 
 void TextCache::endFrame(int maxIdleFrames) {

@@ -26,12 +26,14 @@ bool parseTextAlign(const std::string& s, TextAlign& out) {
         }
         return false;
     };
+    // "middle" and "center" are words of their own and also the defaults:
+    // their branches repeat others on purpose.
     if (take("upper") || take("top")) a.v = VAlign::Top;
-    else if (take("middle")) a.v = VAlign::Middle;
+    else if (take("middle")) a.v = VAlign::Middle;  // NOLINT(bugprone-branch-clone)
     else if (take("lower") || take("bottom")) a.v = VAlign::Bottom;
     else a.v = VAlign::Middle;
     if (take("left")) a.h = HAlign::Left;
-    else if (take("center") || take("centre")) a.h = HAlign::Center;
+    else if (take("center") || take("centre")) a.h = HAlign::Center;  // NOLINT(bugprone-branch-clone)
     else if (take("right")) a.h = HAlign::Right;
     else if (rest.empty() && k != "") a.h = HAlign::Center;
     else return false;

@@ -88,7 +88,6 @@ bool Scheduler::waitOver(const WaitState& w) const {
     if (w.fresh) return false;
     switch (w.kind) {
         case WaitKind::None:
-            return true;
         case WaitKind::Frames:
             return true;
         case WaitKind::Seconds:
