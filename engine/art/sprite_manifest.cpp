@@ -33,8 +33,8 @@ void SpriteManifest::load(const DataFolder& data) {
             info.name = it->path().stem().string();
             info.file = "Art/" + fs::relative(it->path(), artRoot, ec).generic_string();
             if (sprites_.count(info.name))
-                logFailure("art: two files make the sprite \"" + info.name + "\": " + sprites_[info.name].file +
-                    " and " + info.file + " (the first wins)");
+                logFailure("art: two files make the sprite \"" + info.name +
+                           "\": " + sprites_[info.name].file + " and " + info.file + " (the first wins)");
             else sprites_[info.name] = std::move(info);
         }
     } else {

@@ -67,7 +67,7 @@ std::optional<SampleBuffer> SoundCache::load(std::string_view name, std::string_
     std::memcpy(&flags, header + 12, 4);
     if (!in || std::memcmp(header, kMagic, 8) != 0 || size != kHeader + uint64_t(frames) * 4) {
         logFailure("audio cache: damaged entry " + path.filename().string() + " for '" + std::string(name) +
-            "', rendering it again");
+                   "', rendering it again");
         return std::nullopt;
     }
     SampleBuffer buffer;

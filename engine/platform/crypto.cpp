@@ -92,7 +92,7 @@ std::vector<uint8_t> randomBytes(size_t n) {
     if (n == 0) return out;
     if (n > size_t(INT_MAX) || RAND_bytes(out.data(), int(n)) != 1) {
         logFailure("crypto: randomBytes: the random generator failed for " + std::to_string(n) +
-            " bytes: " + takeOpensslError());
+                   " bytes: " + takeOpensslError());
         return {};
     }
     return out;

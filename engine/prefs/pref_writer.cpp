@@ -92,9 +92,10 @@ void PrefWriter::run() {
             // Log the first failures and then ever more rarely, so a full disk
             // does not flood the log.
             if ((failures & (failures - 1)) == 0) {
-                logFailure("prefs: " + db_->path() + ": could not write " + std::to_string(work.changes.size()) +
-                    " changes (up to frame " + std::to_string(work.lastFrame) + "), attempt " +
-                    std::to_string(failures) + ": " + reason + (last ? "" : "; will retry"));
+                logFailure("prefs: " + db_->path() + ": could not write " +
+                           std::to_string(work.changes.size()) + " changes (up to frame " +
+                           std::to_string(work.lastFrame) + "), attempt " + std::to_string(failures) + ": " +
+                           reason + (last ? "" : "; will retry"));
             }
             retryAt = std::chrono::steady_clock::now() + pause;
             pause = std::min(pause * 2, options_.maxRetry);

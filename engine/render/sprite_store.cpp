@@ -70,8 +70,9 @@ const Sprite& SpriteStore::placeholder(std::string_view name, std::string_view u
     const std::string n(name);
     if (!warned_.count(n)) {
         warned_.insert(n);
-        logFailure("render: sprite \"" + n + "\"" + (user.empty() ? "" : " (used by " + std::string(user) + ")") +
-            " " + why + "; drawing a placeholder");
+        logFailure("render: sprite \"" + n + "\"" +
+                   (user.empty() ? "" : " (used by " + std::string(user) + ")") + " " + why +
+                   "; drawing a placeholder");
     }
     Sprite s;
     s.name = n;

@@ -51,7 +51,7 @@ void SceneManager::processPending() {
 bool SceneManager::loadSceneNow(const std::string& name) {
     if (!sceneExists(name)) {
         logFailure("scene: unknown scene \"" + name + "\" (no file Scenes/" + name + ".json); staying in \"" +
-            current_ + "\"");
+                   current_ + "\"");
         return false;
     }
     std::optional<Json> doc = readJson("Scenes/" + name + ".json");
@@ -63,7 +63,8 @@ bool SceneManager::loadSceneNow(const std::string& name) {
     current_ = name;
     SceneBuilder::Result r = builder_.buildScene(*doc, "Scenes/" + name + ".json");
     lastErrors_ = r.errors;
-    if (r.errors) logFailure("scene: \"" + name + "\" loaded with " + std::to_string(r.errors) + " problem(s)");
+    if (r.errors)
+        logFailure("scene: \"" + name + "\" loaded with " + std::to_string(r.errors) + " problem(s)");
     for (auto& fn : listeners_) fn(name);
     return true;
 }

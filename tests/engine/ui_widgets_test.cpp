@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/text_cache.h"
 #include "engine/render/input_bridge.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
