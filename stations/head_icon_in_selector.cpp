@@ -140,15 +140,27 @@ void HeadIconInSelector::SetCardImage(const std::string& name) {
 }
 
 engine::Routine HeadIconInSelector::fadeHead(float target) {
+    // The two buttons fade with their labels.
+    std::vector<engine::Ref<engine::GameObject>> faded;
+    for (engine::Image* b : {close_.get(), select_.get()}) {
+        if (!b) continue;
+        std::vector<engine::TextLabel*> labels;
+        b->gameObject()->getComponentsInChildren(labels, true);
+        faded.emplace_back(b->gameObject());
+        for (auto* l : labels)
+            if (l->gameObject() != b->gameObject()) faded.emplace_back(l->gameObject());
+    }
+    if (favi) faded.emplace_back(favi->gameObject());
+    if (nameParam) faded.push_back(nameParam);
     for (double t = 0;;) {
         t += world().time().deltaTime;
         const float k = static_cast<float>(std::min(t, 1.0));
-        for (engine::GameObject* o :
-             {close_ ? close_->gameObject() : nullptr, select_ ? select_->gameObject() : nullptr,
-              favi ? favi->gameObject() : nullptr, nameParam.get()}) {
-            glm::vec4* c = colorOf(o);
+        for (auto& o : faded) {
+            glm::vec4* c = colorOf(o.get());
             if (!c) continue;
             c->a = t >= 1.0 ? target : c->a + (target - c->a) * k;
+            // A label's rim fades with its letters.
+            if (auto* label = o->getComponent<engine::TextLabel>()) label->outlineColor.a = c->a;
         }
         if (t >= 1.0) break;
         co_await engine::nextFrame();
@@ -206,20 +218,27 @@ void HeadIconInSelector::Drop() {
 
 engine::Routine HeadIconInSelector::fadeOpenButton() {
     OpenSelectorInMiniGames* opener = selectorInMiniGames.get();
-    engine::Image* img = opener && opener->buttonClose ? opener->buttonClose->getComponent<engine::Image>()
-                                                       : nullptr;
-    if (!img) co_return;
-    engine::Ref<engine::Image> button(img);
-    const glm::vec4 from = img->color;
-    const glm::vec4 to{from.r, from.g, from.b, 0.f};
+    if (!opener || !opener->buttonClose) co_return;
+    // The button's image and the pictures drawn on it fade together.
+    std::vector<engine::Image*> images;
+    opener->buttonClose->getComponentsInChildren(images, true);
+    std::vector<engine::Ref<engine::Image>> faded;
+    std::vector<glm::vec4> from;
+    for (auto* i : images) {
+        faded.emplace_back(i);
+        from.push_back(i->color);
+    }
     for (double t = 0;;) {
         t += world().time().deltaTime;
-        if (!button) co_return;
+        const float k = static_cast<float>(std::min(t, 1.0));
+        for (size_t n = 0; n < faded.size(); ++n) {
+            if (!faded[n]) continue;
+            const glm::vec4 to{from[n].r, from[n].g, from[n].b, 0.f};
+            faded[n]->color = t >= 1.0 ? to : from[n] + (to - from[n]) * k;
+        }
         if (t >= 1.0) break;
-        button->color = from + (to - from) * static_cast<float>(t);
         co_await engine::nextFrame();
     }
-    button->color = to;
 }
 
 void HeadIconInSelector::Cancel() {

@@ -38,8 +38,8 @@ def station_objects(scene, sprite, anchor, region, tag):
         parts.append(obj(scene + "Prop", [comp("SpriteRenderer", sprite=sprite, orderInLayer=2)],
                          position=world(*anchor) + [-1]))
     parts.append(obj(scene + "Tag", [comp("SpriteRenderer", sprite="kitchen_tag", orderInLayer=4)],
-                     position=world(*tag) + [-1.2], scale=[0.82, 0.82, 1]))
-    parts.append(obj(scene + "Label", [comp("TextMesh", text="", font="Roman", characterSize=0.3, color="#4a2f20ff",
+                     position=world(*tag) + [-1.2], scale=[0.9, 0.9, 1]))
+    parts.append(obj(scene + "Label", [comp("TextMesh", text="", font="Roman", characterSize=0.26, color="#4a2f20ff",
                                             alignment="middle-center", orderInLayer=5),
                                        comp("LocalizedText", key="Place" + scene)],
                      position=world(tag[0], tag[1] - 2) + [-1.3]))

@@ -48,11 +48,12 @@ def station_items(station):
 
 def _slot(row_path, k):
     base = row_path + "/Slot%d" % k
-    icon = obj("Icon", [rect((0.5, 0.5), (180, 180), (0, 26)), image("", preserveAspect=True, raycastTarget=True),
+    # The list sizes the icon to its sprite (256 px); the scale fits it to the slot.
+    icon = obj("Icon", [rect((0.5, 0.5), (256, 256), (0, 30)), image("", preserveAspect=True, raycastTarget=True),
                         comp("Button", pressedScale=0.9),
                         comp("ClickBinding", target=base, operation="SetInform", component="CardGetToInventarOrSelector")],
-               tag="Button")
-    name = obj("Name", [rect((0.5, 0.5), (250, 50), (0, -92)),
+               tag="Button", scale=[0.68, 0.68, 1])
+    name = obj("Name", [rect((0.5, 0.5), (250, 46), (0, -78)),
                         text("", 30, bestFit=True, minSize=14, maxSize=30, wrap=False)])
     count = obj("Count", [rect((0.5, 0.5), (70, 70), (84, 96)), image("count_badge")],
                 [obj("Number", [rect((0.5, 0.5), (56, 44), (0, 2)),
@@ -70,7 +71,7 @@ def _slot(row_path, k):
 
 def _list(sheet, head, designations):
     well = sheet + "/Well"
-    content = well + "/View/Content"
+    content = well + "/List/View/Content"
     row_path = content + "/Row"
     row = obj("Row", [rect((0.5, 1), (3 * SLOT_W, ROW_H)),
                       comp("HorizontalLayoutGroup", spacing=0, childAlignment="middle-center"),
@@ -114,33 +115,33 @@ def _head(sheet, style, head_fields):
     head = sheet + "/Head"
     drying = style == "drying"
     card = obj("Card", [rect((0.5, 0.5), (320, 420), (-230, 0)), image("cardback_herbs")], [
-        obj("Favi", [rect((0.5, 0.5), (256, 256), (0, 40)), image("", color="#ffffff00", preserveAspect=True)],
-            active=True),
-        obj("Name", [rect((0.5, 0.5), (290, 64), (0, -150)),
-                     text("", 38, color="#4a2f2000", bestFit=True, minSize=14, maxSize=38, wrap=False)]),
+        obj("Favi", [rect((0.5, 0.5), (256, 256), (0, 10)), image("", color="#ffffff00", preserveAspect=True)],
+            scale=[0.86, 0.86, 1]),
     ])
-    hint = obj("Hint", [rect((0.5, 0.5), (400, 150), (200, 110)),
-                        text("", 34, color="#8c6c52ff", bestFit=True, minSize=14, maxSize=34, wrap=True),
+    name = obj("Name", [rect((0.5, 0.5), (420, 80), (200, 175)),
+                        text("", 48, color="#4a2f2000", bestFit=True, minSize=18, maxSize=48, wrap=False)])
+    hint = obj("Hint", [rect((0.5, 0.5), (400, 110), (200, 65)),
+                        text("", 30, color="#8c6c52ff", bestFit=True, minSize=14, maxSize=30, wrap=True),
                         comp("LocalizedText", key="StationSheetHint")])
     select = obj("Select", [rect((0.5, 0.5), (380, 140), (200, -90)), image("button_primary", color="#ffffff00"),
                             comp("Button"), comp("ClickBinding", target=head, operation="Drop",
                                                  component="HeadIconInSelector"),
                             comp("PlayeSFXSoud", nameRecord="little_click")],
                  [obj("Label", [rect((0.5, 0.5), (300, 90), (0, 8)),
-                                text("", 42, color="#fff4dcff", bestFit=True, minSize=16, maxSize=42, wrap=False,
-                                     outlineWidth=3, outlineColor="#3f6b45ff"),
+                                text("", 42, color="#fff4dc00", bestFit=True, minSize=16, maxSize=42, wrap=False,
+                                     outlineWidth=3, outlineColor="#3f6b4500"),
                                 comp("LocalizedText", key="StationSelect")])], tag="Button")
     cancel = obj("Cancel", [rect((0.5, 0.5), (110, 110), (-90, 185)), image("button_close", color="#ffffff00"),
                             comp("Button"), comp("ClickBinding", target=head, operation="Cancel",
                                                  component="HeadIconInSelector"),
                             comp("PlayeSFXSoud", nameRecord="pop_up_close")], tag="Button")
-    fields = dict(favi=head + "/Card/Favi#Image", nameParam=head + "/Card/Name",
+    fields = dict(favi=head + "/Card/Favi#Image", nameParam=head + "/Name",
                   close_=head + "/Cancel#Image", select_=head + "/Select#Image", itsDrying=drying)
     if not drying:
         fields.update(backCard=head + "/Card#Image", backCards=CARD_BACKS)
     fields.update(head_fields or {})
     return obj("Head", [rect((0.5, 0.5), (900, 460), (0, 470)), comp("HeadIconInSelector", **fields)],
-               [card, hint, select, cancel])
+               [card, name, hint, select, cancel])
 
 
 def ingredient_sheet(canvas, station, designations=None, style="toggle", head_fields=None, openers=None,
