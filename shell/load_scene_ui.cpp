@@ -30,20 +30,36 @@ void LoadSceneUI::setMainScale(float s) {
 
 float LoadSceneUI::mainScale() const { return Main ? Main->gameObject()->transform().localScale().x : 40.f; }
 
+void LoadSceneUI::setPhase(Phase p) {
+    phase_ = p;
+    // The cover blocks touches while the old scene is still there or the new
+    // one is not yet: a tap then would reach a scene the player is leaving.
+    if (Circle) Circle->raycastTarget = p == Phase::Closing || p == Phase::Loading;
+}
+
 void LoadSceneUI::SetOn(const std::string& nameScene) {
     engine::log("nameScene: " + nameScene);
     VolumeValue::PlaySFX("wind");
     stopAllRoutines();
+    // At once, not when the routine first runs: the very next frame's touches
+    // already meet the cover.
+    setPhase(Phase::Closing);
     startRoutine(closeAndLoad(nameScene));
 }
 
 void LoadSceneUI::SetOff() {
     stopAllRoutines();
+    setPhase(Phase::Opening);
     startRoutine(open());
 }
 
+void LoadSceneUI::onDisable() {
+    // Its routines end with the object; the cover must not stay in the way.
+    setPhase(Phase::Idle);
+}
+
 engine::Routine LoadSceneUI::closeAndLoad(std::string name) {
-    running_ = true;
+    setPhase(Phase::Closing);
     // Closing, part 1: the iris shrinks fast while the cover turns white.
     double t = 0;
     for (;;) {
@@ -69,6 +85,7 @@ engine::Routine LoadSceneUI::closeAndLoad(std::string name) {
     }
     setMainScale(0.02f);
     // Loading behind the closed iris.
+    setPhase(Phase::Loading);
     std::shared_ptr<engine::SceneLoad> load = sceneSwitcher ? sceneSwitcher->LoadScene(name) : nullptr;
     if (!load) {
         engine::log("LoadSceneUI: cannot load \"" + name + "\"");
@@ -83,7 +100,7 @@ engine::Routine LoadSceneUI::closeAndLoad(std::string name) {
 }
 
 engine::Routine LoadSceneUI::open() {
-    running_ = true;
+    setPhase(Phase::Opening);
     if (sceneSwitcher) sceneSwitcher->UpdateButt();
     double t = 0;
     for (;;) {
@@ -101,7 +118,7 @@ engine::Routine LoadSceneUI::open() {
     }
     setMainScale(400.f);
     if (Circle) Circle->color = glm::vec4(1.f, 1.f, 1.f, 0.f);
-    running_ = false;
+    setPhase(Phase::Idle);
 }
 
 }  // namespace tavelle

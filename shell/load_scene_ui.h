@@ -1,7 +1,10 @@
 #pragma once
 // The iris transition over every scene change: the white cover fades in
 // while the iris closes, the next scene loads behind it, then the iris opens
-// again. A new transition cancels one in progress and starts over.
+// again. A new transition cancels one in progress and starts over. From the
+// start of the closing until the next scene is loaded the cover takes every
+// touch, so nothing of the scene being left reacts to a late tap; while the
+// iris opens the new scene is live.
 #include <string>
 
 #include "engine/scene/component.h"
@@ -21,17 +24,23 @@ public:
 
     static void describe(engine::TypeBuilder<LoadSceneUI>& t);
 
+    enum class Phase { Idle, Closing, Loading, Opening };
+
     void SetOn(const std::string& nameScene);
     void SetOff();
     // True while any half of a transition runs.
-    bool Running() const { return running_; }
+    bool Running() const { return phase_ != Phase::Idle; }
+    Phase phase() const { return phase_; }
+
+    void onDisable() override;
 
 private:
     engine::Routine closeAndLoad(std::string name);
     engine::Routine open();
     void setMainScale(float s);
     float mainScale() const;
-    bool running_ = false;
+    void setPhase(Phase p);
+    Phase phase_ = Phase::Idle;
 };
 
 }  // namespace tavelle
