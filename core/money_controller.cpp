@@ -134,6 +134,7 @@ engine::Routine MoneyController::count(int* shown, engine::Ref<engine::GameObjec
         }
         if (label) SetLabelText(label.get(), AddDots(std::to_string(*shown)));
         if (done) {
+            (shown == &coins ? countingCoins_ : countingCristals_) = false;
             canChange = true;
             co_return;
         }
@@ -142,11 +143,38 @@ engine::Routine MoneyController::count(int* shown, engine::Ref<engine::GameObjec
 }
 
 engine::Routine MoneyController::countCoins(int target, int difference) {
+    coinTarget_ = target;
+    countingCoins_ = true;
     return count(&coins, textCoins, target, difference);
 }
 
 engine::Routine MoneyController::countCristals(int target, int difference) {
+    cristalTarget_ = target;
+    countingCristals_ = true;
     return count(&cristals, textCristals, target, difference);
+}
+
+void MoneyController::onDisable() {
+    // Hiding the wallet (the sleep panel, the seed selector hide the top bar)
+    // ends its counts with the object: finish them on their targets, or the
+    // labels would stay frozen on the old amounts.
+    if (countingCoins_) coins = coinTarget_;
+    if (countingCristals_) cristals = cristalTarget_;
+    countingCoins_ = countingCristals_ = false;
+    canChange = true;
+    hidden_ = true;
+}
+
+void MoneyController::onEnable() {
+    // Shown again: the stored amounts, at once (a count asked for while the
+    // wallet was hidden never ran).
+    if (!hidden_ || !Game::attached()) return;
+    hidden_ = false;
+    coins = Game::prefs().getInt(kCoins);
+    cristals = Game::prefs().getInt(kCristals);
+    countingCoins_ = countingCristals_ = false;
+    canChange = true;
+    showStored();
 }
 
 void MoneyController::awake() {

@@ -62,6 +62,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void onEnable() override;
+    void onDisable() override;
     static void ResetStatics();
 
 private:
@@ -69,6 +71,13 @@ private:
     engine::Routine countCoins(int target, int difference);
     engine::Routine countCristals(int target, int difference);
     void showStored();
+    // The targets of the counts that run now; a count cut short by hiding
+    // the wallet ends on its target.
+    int coinTarget_ = 0;
+    int cristalTarget_ = 0;
+    bool countingCoins_ = false;
+    bool countingCristals_ = false;
+    bool hidden_ = false;  // hidden since it was last shown
 };
 
 // While its object is visible, the three top buttons of the shell are hidden.
