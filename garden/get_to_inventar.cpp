@@ -42,7 +42,7 @@ void GetToInventar::Harvest() {
     const std::string plant = prefs.getString(s + "Name");
     if (plant.empty()) {
         engine::log("harvest " + s + ": the spot has no plant name (" + s +
-                    "Name); nothing goes to the inventory");
+                    "Name); nothing goes to the inventory or to the day's harvest count");
     } else {
         LoadInventar::AddOrTakeCount(plant, 1);
         engine::log("harvest " + s + ": +1 \"" + plant + "\"");
@@ -65,7 +65,8 @@ void GetToInventar::Harvest() {
     }
     if (plentGarden)
         for (auto& ch : plentGarden->gameObject()->children()) ch->setActive(false);
-    prefs.setInt("HerbsReserve", prefs.getInt("HerbsReserve") + 1);
+    // The night's report counts what went into the inventory.
+    if (!plant.empty()) prefs.setInt("HerbsReserve", prefs.getInt("HerbsReserve") + 1);
     if (plentGarden && plentGarden->iconGardenBed) plentGarden->iconGardenBed->Refresh();
 }
 

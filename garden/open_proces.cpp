@@ -3,6 +3,7 @@
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
@@ -27,11 +28,26 @@ void OpenProces::describe(engine::TypeBuilder<OpenProces>& t) {
         .field("ground", &OpenProces::ground);
 }
 
-void OpenProces::update() {
+void OpenProces::update() { refreshSprite(); }
+
+void OpenProces::refreshSprite() {
     if (!plant) return;
     const int c = PlantGardenManager::GetCondition(plant->nameParam);
     if (c < 0 || c > 2 || static_cast<size_t>(c) >= cond.size()) return;
     if (auto* r = gameObject()->getComponent<engine::SpriteRenderer>()) r->sprite = cond[c];
+}
+
+void OpenProces::lateUpdate() {
+    // After every update and timer of the frame, before the next frame's
+    // touches: an indicator that shows nothing (a free spot's, or one made
+    // see-through by a ripe plant) lets the touch through to the planting
+    // control under it. Planting closes the selector, which switches the
+    // garden's controls back on once there is something to show.
+    refreshSprite();
+    auto* r = gameObject()->getComponent<engine::SpriteRenderer>();
+    if (!r || (r->color.a > 0.f && !r->sprite.empty())) return;
+    if (auto* col = gameObject()->getComponent<engine::Collider2D>(); col && col->enabled())
+        col->setEnabled(false);
 }
 
 void OpenProces::Tap() {

@@ -1,7 +1,11 @@
 #pragma once
 // The need indicator over a planted spot: a water drop while the plant
 // waits for water, a fertilizer sack while it waits for fertilizer. Its tap
-// starts the watering or the fertilizing (a mushroom's regrowth).
+// starts the watering or the fertilizing (a mushroom's regrowth). Made
+// see-through by a ripe plant it keeps that look for the rest of the visit.
+// While it shows nothing it takes no touch: the garden's controls are
+// switched back on together when a panel closes, so it switches its own
+// collider off again.
 //
 //   plant       the spot
 //   cond        pictures for conditions 0, 1 and 2
@@ -48,8 +52,13 @@ public:
     void PlayShadowAndLights();
 
     void update() override;
+    void lateUpdate() override;
     void onPointerClick(const engine::PointerEvent&) override { Tap(); }
     static void ResetStatics() { Open = false; }
+
+private:
+    // The picture of the spot's condition (0, 1, 2); a ripe spot keeps its own.
+    void refreshSprite();
 };
 
 }  // namespace tavelle

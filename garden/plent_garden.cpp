@@ -56,6 +56,12 @@ void PlentGarden::onEnable() {
         const engine::Ticks ripe = garden::ReadStamp(nameParam + "Time");
         const bool growing = ripe != garden::kNone && garden::SecondsUntil(ripe) > 0;
         Show(Plant, !growing);
+    } else if (PlantGardenManager::GetCondition(nameParam) == garden::kFree) {
+        // A spot resting after a harvest cannot be planted until its rest is
+        // over, also when the garden is entered again or the game restarted;
+        // the countdown brings the planting control back.
+        const engine::Ticks rest = garden::ReadStamp(nameParam + "Time");
+        if (rest != garden::kNone && garden::SecondsUntil(rest) > 0) Show(Plant, false);
     }
     GetCondition();
 }

@@ -37,10 +37,11 @@ MUSHROOMS = {
 GROWS_ON_CHILDREN = ("Mashrooms2", "Mashrooms3")
 MUSHROOM_COLUMNS = 3
 
-# Bed prices in coins (the first herb bed is owned from the start; the first
-# spice bed is cheap because the first lesson buys it).
+# Bed prices in coins. The first herb bed is owned from the start, but it has
+# a price like every bed, so a store without it still offers it for sale; the
+# first spice bed is cheap because the first lesson buys it.
 BED_PRICES = {
-    "herbs11Erth2": 600, "herbsErth1": 250, "herbsErth2": 350, "herbsErth3": 450,
+    "herbs11Erth1": 300, "herbs11Erth2": 600, "herbsErth1": 250, "herbsErth2": 350, "herbsErth3": 450,
     "berriesErth1": 300, "berriesErth2": 400, "berriesErth3": 500, "berriesErth4": 600,
     "spicesErth1": 100, "spicesErth2": 300,
 }
