@@ -30,6 +30,7 @@ const Bed* FindBed(std::string_view key) {
 std::vector<std::string> SpotKeys(const Bed& bed) {
     if (bed.spots == 1) return {std::string(bed.key)};
     std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(bed.spots));
     for (int j = 0; j < bed.spots; ++j) keys.push_back(std::string(bed.key) + std::to_string(j));
     return keys;
 }
