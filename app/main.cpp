@@ -12,16 +12,11 @@
 #include "engine/app/command_line.h"
 #include "engine/app/engine.h"
 #include "engine/app/headless_runner.h"
-#include "engine/app/log_file.h"
 #include "engine/app/validate.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_files.h"
 
 namespace {
-
-void removeStore(const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((path + suffix).c_str());
-}
 
 std::string readTextFile(const std::string& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
@@ -60,14 +55,7 @@ int main(int argc, char** argv) {
         std::cout << "Tavelle " << TAVELLE_VERSION << "\n";
         return 0;
     }
-    if (cl.freshPrefs && !cl.config.prefsPath.empty()) removeStore(cl.config.prefsPath);
-
-    if (!cl.validate) {
-        // The whole log goes to a file beside the save; the terminal shows the failures.
-        const std::string log = engine::setUpLogFile(
-            cl.config.prefsPath.empty() ? engine::defaultPrefsPath() : cl.config.prefsPath, cl.verbose);
-        if (!log.empty() && !cl.config.headless) std::cerr << "tavelle: the full log is in " << log << "\n";
-    }
+    if (cl.freshPrefs && !cl.config.prefsPath.empty()) engine::removeStoreFiles(cl.config.prefsPath);
 
     if (cl.validate) {
         cl.config.headless = true;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/pref_files.h"
 #include "engine/prefs/pref_store.h"
 
 namespace {
@@ -27,13 +28,11 @@ using Clock = std::chrono::steady_clock;
 std::string benchPath(const char* name) {
     auto path = std::filesystem::temp_directory_path() /
                 ("tavelle-bench-" + std::to_string(getpid()) + "-" + name + ".db");
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+    engine::removeStoreFiles(path.string());
     return path.string();
 }
 
-void removeDb(const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-}
+void removeDb(const std::string& path) { engine::removeStoreFiles(path); }
 
 // A game-like working set: a few hundred keys written over and over.
 const std::vector<std::string>& benchKeys() {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/prefs/pref_files.h"
 
 namespace engine {
 namespace {
@@ -54,11 +55,6 @@ bool isDamageCode(int code) {
 }
 
 std::string keyForLog(const std::string& key) { return printablePrefValue(PrefValue(key)); }
-
-void removeSqliteFiles(const std::string& path) {
-    std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
-}
 
 }  // namespace
 
@@ -262,7 +258,7 @@ bool PrefDb::commit(const PrefBatch& batch, std::string& reason) {
 
 bool PrefDb::copyTo(const std::string& target, std::string& reason) {
     const std::string temp = target + ".part";
-    removeSqliteFiles(temp);
+    removeStoreFiles(temp);
     sqlite3* dest = nullptr;
     int code = sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code == SQLITE_OK) {
@@ -283,14 +279,14 @@ bool PrefDb::copyTo(const std::string& target, std::string& reason) {
                  (dest ? sqlite3_errmsg(dest) : sqlite3_errstr(code));
     sqlite3_close_v2(dest);
     if (code != SQLITE_OK) {
-        removeSqliteFiles(temp);
+        removeStoreFiles(temp);
         return false;
     }
     std::error_code ec;
     std::filesystem::rename(temp, target, ec);
     if (ec) {
         reason = "renaming " + temp + " to " + target + ": " + ec.message();
-        removeSqliteFiles(temp);
+        removeStoreFiles(temp);
         return false;
     }
     return true;
@@ -299,7 +295,7 @@ bool PrefDb::copyTo(const std::string& target, std::string& reason) {
 bool PrefDb::writeFile(const std::string& target, const std::map<std::string, PrefValue>& values,
                        std::string& reason) {
     const std::string temp = target + ".part";
-    removeSqliteFiles(temp);
+    removeStoreFiles(temp);
     bool ok = false;
     {
         OpenError error;
@@ -320,7 +316,7 @@ bool PrefDb::writeFile(const std::string& target, const std::map<std::string, Pr
             ok = false;
         }
     }
-    if (!ok) removeSqliteFiles(temp);
+    if (!ok) removeStoreFiles(temp);
     return ok;
 }
 

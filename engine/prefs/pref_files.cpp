@@ -45,14 +45,23 @@ std::string moveAsideBroken(const std::string& path, const std::string& stamp, s
         error = ec.message();
         return "";
     }
-    // The companions belong to the broken file; a leftover one is removed if it cannot be moved.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::string companion = path + suffix;
+    // The side files belong to the broken file; a leftover one is removed if it cannot be moved.
+    for (const std::string& companion : storeSideFiles(path)) {
         if (fs::symlink_status(companion, ec).type() == fs::file_type::not_found) continue;
-        fs::rename(companion, target + suffix, ec);
+        fs::rename(companion, target + companion.substr(path.size()), ec);
         if (ec) fs::remove_all(companion, ec);
     }
     return target;
+}
+
+std::vector<std::string> storeSideFiles(const std::string& path) {
+    return {path + "-wal", path + "-shm", path + "-journal"};
+}
+
+void removeStoreFiles(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    for (const std::string& side : storeSideFiles(path)) std::filesystem::remove(side, ec);
 }
 
 }  // namespace engine

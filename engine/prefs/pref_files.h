@@ -2,6 +2,7 @@
 // File-level helpers of the preference store: where it lives, how a broken
 // store is moved out of the way, and the date stamps in file names.
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,9 +16,18 @@ std::string defaultPrefsPath();
 // file name everywhere).
 std::string localTimestamp();
 
+// The files SQLite may keep beside the store at `path`: the write-ahead log
+// "<path>-wal", its shared-memory index "<path>-shm" and the rollback journal
+// "<path>-journal" (left by a store that was not yet in WAL mode). Each belongs
+// to that database: replayed into another file at `path`, it would damage it.
+std::vector<std::string> storeSideFiles(const std::string& path);
+
+// Removes the store's file and its side files; missing ones are fine.
+void removeStoreFiles(const std::string& path);
+
 // Renames `path` to "<path>.broken-<stamp>" (with "-2", "-3"... if taken),
-// together with its "-wal" and "-shm" companions so that a fresh store at
-// `path` never replays an old log. Returns the new name of the main file, or
+// together with its side files so that a fresh store at `path` never replays
+// an old log. Returns the new name of the main file, or
 // "" with `error` set when it could not be moved.
 std::string moveAsideBroken(const std::string& path, const std::string& stamp, std::string& error);
 

@@ -27,16 +27,16 @@ void createParentFolder(const std::string& path) {
     if (ec) log("prefs: cannot create the folder " + parent.string() + ": " + ec.message());
 }
 
-// A "-wal" or "-shm" file without its database belongs to a store that is
-// gone; SQLite would replay it into the new file.
+// A side file without its database belongs to a store that is gone; SQLite
+// would replay it into the new file.
 void removeOrphanCompanions(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::symlink_status(path + suffix, ec).type() == fs::file_type::not_found) continue;
-        fs::remove_all(path + suffix, ec);
-        log("prefs: removed " + path + suffix + ", left over without its database");
+    for (const std::string& side : storeSideFiles(path)) {
+        if (fs::symlink_status(side, ec).type() == fs::file_type::not_found) continue;
+        fs::remove_all(side, ec);
+        log("prefs: removed " + side + ", left over without its database");
     }
 }
 

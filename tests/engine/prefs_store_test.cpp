@@ -260,6 +260,43 @@ TEST(PrefStore, BrokenFilesAreMovedAsideAndReplaced) {
     }
 }
 
+// The write-ahead log, its index and the rollback journal belong to one
+// database: left without it they are removed, and a broken file takes them
+// along when it is moved aside, so a fresh store never replays them.
+TEST(PrefStore, SideFilesGoWithTheirDatabase) {
+    {
+        prefs_test::TempDir dir;
+        const std::string path = dir.file("prefs.db");
+        for (const auto& side : engine::storeSideFiles(path)) writeFile(side, "left over");
+        engine::LogCapture capture;
+        { PrefStore::open(path, fixedStamp("T"))->setInt("fresh", 1); }
+        for (const auto& side : engine::storeSideFiles(path))
+            EXPECT_TRUE(capture.contains("removed " + side)) << side;
+        EXPECT_EQ(PrefStore::open(path)->getInt("fresh"), 1);
+    }
+    {
+        prefs_test::TempDir dir;
+        const std::string path = dir.file("prefs.db");
+        writeFile(path, "junk");
+        for (const auto& side : engine::storeSideFiles(path)) writeFile(side, "junk's");
+        std::string error;
+        const std::string aside = engine::moveAsideBroken(path, "T", error);
+        ASSERT_EQ(aside, path + ".broken-T") << error;
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            EXPECT_TRUE(fs::exists(aside + suffix)) << suffix;
+            EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+        }
+    }
+    {
+        prefs_test::TempDir dir;
+        const std::string path = dir.file("gone.db");
+        writeFile(path, "x");
+        for (const auto& side : engine::storeSideFiles(path)) writeFile(side, "x");
+        engine::removeStoreFiles(path);
+        EXPECT_TRUE(fs::is_empty(dir.path()));
+    }
+}
+
 // A file the game may not read. Root reads everything, so as root the check
 // runs in a child process that has given up root for the "nobody" user.
 TEST(PrefStore, UnreadableFileIsMovedAside) {
@@ -316,7 +353,7 @@ TEST(PrefStore, BrokenFileNamesNeverCollide) {
     const std::string path = dir.file("prefs.db");
     for (int i = 0; i < 2; ++i) {
         writeFile(path, "junk " + std::to_string(i));
-        PrefStore::open(path, fixedStamp("T"));
+        EXPECT_TRUE(PrefStore::open(path, fixedStamp("T"))->onDisk());
     }
     EXPECT_TRUE(fs::exists(path + ".broken-T"));
     EXPECT_TRUE(fs::exists(path + ".broken-T-2"));
