@@ -107,6 +107,7 @@ uint64_t DrawList::signature() const {
         mix(&it.texture, sizeof it.texture);
         mix(&it.clip, sizeof it.clip);
         mix(&it.key, sizeof it.key);
+        mix(&it.revision, sizeof it.revision);
         mix(vertices_.data() + it.firstVertex, it.vertexCount * sizeof(Vertex));
         mix(indices_.data() + it.firstIndex, it.indexCount * sizeof(int));
     }

@@ -30,6 +30,9 @@ struct DrawItem {
     uint32_t firstVertex = 0, vertexCount = 0;
     uint32_t firstIndex = 0, indexCount = 0;
     const GameObject* source = nullptr;
+    // The content version of a painted texture: a repainted canvas under the
+    // same texture id must still change the frame's signature.
+    uint64_t revision = 0;
 };
 
 class DrawList {
@@ -39,6 +42,8 @@ public:
     // Starts an item; vertices and indices (relative to the item's first
     // vertex) follow through addQuad / addVertex / addIndex.
     void begin(const DrawKey& key, TextureId texture, int clip, const GameObject* source);
+    // Sets the content version of the item being built (painted textures).
+    void setRevision(uint64_t revision) { current_.revision = revision; }
     uint32_t addVertex(const Vertex& v);
     void addIndex(uint32_t relative);
     // Corners in order top-left, top-right, bottom-right, bottom-left.

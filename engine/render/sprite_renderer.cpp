@@ -68,6 +68,7 @@ void SpriteRenderer::drawWorld(WorldDrawContext& ctx) {
     }
     const DrawKey key{0, ctx.rs.sortingLayerIndex(sortingLayer), orderInLayer, transform().position().z};
     ctx.list.begin(key, tex, -1, gameObject());
+    if (texture_) ctx.list.setRevision(texture_->version());
     ctx.list.addQuad(v[0], v[1], v[2], v[3]);
     ctx.list.end();
     if (placeholder) {

@@ -133,6 +133,7 @@ void Image::drawUi(UiDrawContext& ctx) {
     }
     if (mesh.indices.empty()) return;
     ctx.list.begin(ctx.key, tex, ctx.clip, gameObject());
+    if (texture_) ctx.list.setRevision(texture_->version());
     // Whole output pixels: neighbouring pieces of a 9-slice then share exact
     // edges, and the software renderer leaves no hairline gaps between them.
     for (const ImageVertex& v : mesh.vertices)
