@@ -12,6 +12,7 @@
 #include "engine/app/command_line.h"
 #include "engine/app/engine.h"
 #include "engine/app/headless_runner.h"
+#include "engine/app/log_file.h"
 #include "engine/app/validate.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_files.h"
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.freshPrefs && !cl.config.prefsPath.empty()) engine::removeStoreFiles(cl.config.prefsPath);
+
+    if (!cl.validate) {
+        // The whole log goes to a file beside the save; the terminal shows the failures.
+        const std::string log = engine::setUpLogFile(
+            cl.config.prefsPath.empty() ? engine::defaultPrefsPath() : cl.config.prefsPath, cl.verbose);
+        if (!log.empty() && !cl.config.headless) std::cerr << "tavelle: the full log is in " << log << "\n";
+    }
 
     if (cl.validate) {
         cl.config.headless = true;
