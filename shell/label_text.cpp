@@ -10,8 +10,9 @@ bool SetLabelText(engine::GameObject* object, const std::string& text) {
     if (!object) return false;
     for (auto& c : object->components()) {
         if (c->isDestroyed()) continue;
+        const engine::Component& component = *c;
         const engine::ComponentType* type = engine::ComponentRegistry::instance().find(
-            std::type_index(typeid(*c)));
+            std::type_index(typeid(component)));
         const engine::FieldInfo* field = type ? type->field("text") : nullptr;
         if (!field) continue;
         engine::LoadContext ctx;

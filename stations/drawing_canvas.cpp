@@ -11,7 +11,7 @@ int wrapCoord(const engine::WritableTexture& t, int v, int size) {
     return std::clamp(v, 0, size - 1);
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 void putBytes(engine::WritableTexture& t, int x, int y, const uint8_t rgba[4]) {
     const int w = t.width(), h = t.height();
@@ -40,7 +40,8 @@ void stampBytes(engine::WritableTexture& t, int x, int y, int brushSize, const u
 
 int fill(engine::WritableTexture& t, glm::vec2 a, glm::vec2 b, int brushSize, const uint8_t rgba[4],
          int depth) {
-    const float step = static_cast<float>(brushSize / 4);
+    const int stepPixels = brushSize / 4;  // whole pixels
+    const float step = static_cast<float>(stepPixels);
     // Subdivision halves the distance each level; 32 levels cover any canvas.
     if (glm::distance(a, b) <= step || depth > 32) return 0;
     const glm::vec2 m(static_cast<float>(static_cast<int>((a.x + b.x) / 2.f)),
