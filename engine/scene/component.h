@@ -100,6 +100,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend struct WorldTestAccess;  // tests that break the tree on purpose
 
     GameObject* owner_ = nullptr;
     AliveToken alive_;

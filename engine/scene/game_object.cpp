@@ -26,6 +26,7 @@ void GameObject::setActive(bool active) {
 
 void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
+    ENGINE_ASSERT(!newParent || &newParent->world_ == &world_, "setParent to an object of another world");
     if (newParent && (newParent == this || newParent->isChildOf(this))) return;  // no cycles
     const glm::mat4 world = transform_.localToWorld();
     auto self = world_.detach(this);

@@ -107,6 +107,7 @@ public:
 
 private:
     friend class World;
+    friend struct WorldTestAccess;  // tests that break the tree on purpose
 
     World& world_;
     AliveToken alive_;

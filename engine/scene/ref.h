@@ -4,6 +4,8 @@
 // destroyed, instead of dangling.
 #include <memory>
 
+#include "engine/core/assert.h"
+
 namespace engine {
 
 // Every GameObject and Component owns one token; references watch it.
@@ -22,8 +24,14 @@ public:
         watch_ = target ? std::weak_ptr<char>(target->aliveToken()) : std::weak_ptr<char>();
     }
     T* get() const { return (ptr_ && !watch_.expired()) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const {
+        ENGINE_ASSERT(get(), "Ref used while its target is destroyed or unset; test it first");
+        return get();
+    }
+    T& operator*() const {
+        ENGINE_ASSERT(get(), "Ref used while its target is destroyed or unset; test it first");
+        return *get();
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

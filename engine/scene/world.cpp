@@ -1,7 +1,9 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/scene/registry.h"
 
@@ -97,6 +99,7 @@ GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
 
 void World::destroy(GameObject* object) {
     if (!object || object->pendingDestroy_) return;
+    ENGINE_ASSERT(&object->world_ == this, "World::destroy of an object of another world");
     // An object whose ancestor is already going goes with it; queueing it on
     // its own would leave a pointer to an object freed with its ancestor.
     for (GameObject* p = object->parent_; p; p = p->parent_)
@@ -242,6 +245,7 @@ void World::destroyNow(GameObject* object) {
 
 void World::endFrame() {
     // Destroying may queue more destruction (onDestroy hooks); loop until quiet.
+    [[maybe_unused]] const bool destroying = !destroyQueue_.empty() || !destroyComponentQueue_.empty();
     while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
         std::vector<Component*> comps;
         comps.swap(destroyComponentQueue_);
@@ -266,6 +270,76 @@ void World::endFrame() {
         }
     }
     all_.erase(std::remove(all_.begin(), all_.end(), nullptr), all_.end());
+#if defined(ENGINE_ASSERTS)
+    if (destroying) {
+        std::string faults;
+        for (const std::string& line : checkConsistency()) faults += "\n  " + line;
+        ENGINE_ASSERT(faults.empty(),
+                      ("the object tree is inconsistent after destruction:" + faults).c_str());
+    }
+#endif
+}
+
+std::vector<std::string> World::checkConsistency() const {
+    std::vector<std::string> faults;
+    std::unordered_set<const GameObject*> seen;
+    std::unordered_set<const Component*> inTree;
+    // Paths are built on the way down: GameObject::path() follows parent
+    // links, which may be the broken part.
+    struct Walk {
+        const World& world;
+        std::vector<std::string>& faults;
+        std::unordered_set<const GameObject*>& seen;
+        std::unordered_set<const Component*>& inTree;
+        void visit(const GameObject* o, const GameObject* holder, const std::string& where) {
+            if (!o) {
+                faults.push_back(where + ": an empty link");
+                return;
+            }
+            const std::string at = where.empty() ? o->name_ : where + "/" + o->name_;
+            if (!seen.insert(o).second) {
+                faults.push_back(at + ": linked more than once");
+                return;
+            }
+            if (o->parent_ != holder)
+                faults.push_back(at + ": names " +
+                                 (o->parent_ ? o->parent_->name_ : std::string("no object")) +
+                                 " as its parent but is held by " +
+                                 (holder ? holder->name_ : std::string("the world's roots")));
+            if (&o->world_ != &world) faults.push_back(at + ": belongs to another world");
+            if (o->pendingDestroy_) faults.push_back(at + ": still linked after its destruction");
+            for (const auto& c : o->components_) {
+                const std::string type = c->typeName().empty() ? "a component" : c->typeName();
+                if (c->owner_ != o) faults.push_back(at + "#" + type + ": names another object as its owner");
+                if (c->destroyed_)
+                    faults.push_back(at + "#" + type + ": still attached after its destruction");
+                inTree.insert(c.get());
+            }
+            for (const auto& child : o->children_) visit(child.get(), o, at);
+        }
+    } walk{*this, faults, seen, inTree};
+    for (const auto& root : roots_) walk.visit(root.get(), nullptr, "");
+
+    size_t listed = 0;
+    for (const Component* c : all_) {
+        if (!c) continue;
+        ++listed;
+        if (!inTree.count(c))
+            faults.push_back("a component in the frame callbacks is on no object of the tree");
+    }
+    for (const Component* c : pendingStart_)
+        if (!inTree.count(c)) faults.push_back("a component waiting for start() is on no object of the tree");
+    size_t live = 0;
+    for (const Component* c : inTree)
+        if (!c->destroyed_) ++live;
+    if (listed != live || live != liveComponents_)
+        faults.push_back("the tree holds " + std::to_string(live) +
+                         " live components, the frame callbacks list " + std::to_string(listed) +
+                         " and the count says " + std::to_string(liveComponents_));
+    for (const GameObject* p : persistent_)
+        if (!seen.count(p) || p->parent_)
+            faults.push_back("an object kept across scenes is not a root of the tree");
+    return faults;
 }
 
 void World::unloadSceneObjects() {

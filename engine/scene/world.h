@@ -94,8 +94,17 @@ public:
     size_t objectCount() const;
     size_t componentCount() const { return liveComponents_; }
 
+    // What is wrong with the tree's bookkeeping, one line per fault; empty
+    // when it is sound: every object is linked once and names its holder as
+    // its parent, nothing destroyed is still linked, every component names
+    // its object as owner, and the frame callbacks list exactly the live
+    // components of the tree. In builds with asserts endFrame runs it after
+    // each destruction and stops at the first fault.
+    std::vector<std::string> checkConsistency() const;
+
 private:
     friend class GameObject;
+    friend struct WorldTestAccess;  // tests that break the tree on purpose
 
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -155,6 +156,8 @@ double Scheduler::secondsUntilNextWake() const {
 }
 
 void Scheduler::tick() {
+    ENGINE_ASSERT(ticking_ == 0,
+                  "Scheduler::tick runs once a frame from the world, not from a timer or routine");
     ++ticking_;
     // Timers: fire every due one in order of due time, including repeats
     // that fell due more than once this frame. Timers created while this runs
