@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/audio/sound_bank.h"
@@ -19,7 +20,8 @@ fs::path audioFolder() { return fs::path("data") / "Audio"; }
 engine::SoundBank describedBank() {
     engine::setLogToStderr(false);
     engine::SoundBank bank;
-    bank.loadDescriptions(audioFolder(), "Audio/");
+    if (!bank.loadDescriptions(audioFolder(), "Audio/"))
+        std::fprintf(stderr, "bench: the sound descriptions in %s did not all load\n", audioFolder().c_str());
     return bank;
 }
 

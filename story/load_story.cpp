@@ -62,7 +62,8 @@ void LoadStory::LoadStoryInfo() {
         fail(std::string("cannot read ") + kOrdersPath);
         return;
     }
-    LoadFromText(*text, kOrdersPath);
+    // A failure is already logged and kept in loadError, which awake() shows.
+    if (!LoadFromText(*text, kOrdersPath)) return;
 }
 
 bool LoadStory::LoadFromText(std::string_view text, std::string_view source) {

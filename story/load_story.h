@@ -38,7 +38,7 @@ public:
     void awake() override;
     static void LoadStoryInfo();
     // Fills the maps from the text of an orders file; false on the first fault.
-    static bool LoadFromText(std::string_view text, std::string_view source);
+    [[nodiscard]] static bool LoadFromText(std::string_view text, std::string_view source);
     static void ResetStatics();
 
     // Profile access: load into `profile`, and store it back.

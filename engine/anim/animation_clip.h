@@ -76,7 +76,7 @@ const char* trackPropertyName(TrackProperty p);
 // Reads a controller document. Every problem is logged with `source` and
 // where in the file it is; the broken part is skipped and the rest kept.
 // Returns null only when nothing usable is left (no states at all).
-std::shared_ptr<const AnimationController> parseAnimationController(const Json& doc,
+[[nodiscard]] std::shared_ptr<const AnimationController> parseAnimationController(const Json& doc,
                                                                     const std::string& source,
                                                                     int* errors = nullptr);
 

@@ -83,7 +83,7 @@ public:
 
     // Copies a buffer in as a clip; a name loaded again replaces the clip
     // (stopping voices that play the old one).
-    bool loadClip(const std::string& name, const SampleBuffer& buffer);
+    [[nodiscard]] bool loadClip(const std::string& name, const SampleBuffer& buffer);
     bool hasClip(std::string_view name) const;
     double clipSeconds(std::string_view name) const;  // -1 for an unknown clip
     size_t clipCount() const;

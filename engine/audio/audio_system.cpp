@@ -22,10 +22,16 @@ std::shared_ptr<const SoundBank> bankFor(const DataFolder& data) {
     auto& slot = banks[data.root()];
     if (!slot) {
         auto bank = std::make_shared<SoundBank>();
-        if (data.exists("Audio/bank.json"))
-            bank->loadDescriptions(
-                [&data](std::string_view rel) { return data.read("Audio/" + std::string(rel)); }, "Audio/");
-        else log("audio: " + data.fullPath("Audio/bank.json") + " is missing; no sounds");
+        if (data.exists("Audio/bank.json")) {
+            // Each problem is logged where it is; what loaded still plays.
+            if (!bank->loadDescriptions(
+                    [&data](std::string_view rel) { return data.read("Audio/" + std::string(rel)); },
+                    "Audio/"))
+                log("audio: the sound descriptions in " + data.fullPath("Audio/") +
+                    " have problems; the sounds described well still play");
+        } else {
+            log("audio: " + data.fullPath("Audio/bank.json") + " is missing; no sounds");
+        }
         bank->render(AudioSystem::defaultCacheFolder());
         slot = std::move(bank);
     }

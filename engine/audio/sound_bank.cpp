@@ -218,7 +218,13 @@ const MusicDesc* SoundBank::music(std::string_view name) const {
 }
 
 void SoundBank::loadInto(AudioDevice& device) const {
-    for (const auto& [name, buffer] : buffers_) device.loadClip(name, buffer);
+    // Each clip that fails is logged by the device and stays silent.
+    int failed = 0;
+    for (const auto& [name, buffer] : buffers_)
+        if (!device.loadClip(name, buffer)) ++failed;
+    if (failed)
+        log("audio: " + std::to_string(failed) + " of " + std::to_string(buffers_.size()) +
+            " sounds could not be loaded and stay silent");
 }
 
 }  // namespace engine

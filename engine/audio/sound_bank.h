@@ -35,9 +35,9 @@ public:
     // Reads the index and every file it lists. `label` prefixes file names in
     // messages (e.g. "Audio/"). Returns false when the index itself is
     // unusable; broken entries are logged, counted and left out.
-    bool loadDescriptions(const Reader& read, std::string_view label = "");
+    [[nodiscard]] bool loadDescriptions(const Reader& read, std::string_view label = "");
     // The same, reading files from a folder on disk.
-    bool loadDescriptions(const std::filesystem::path& folder, std::string_view label = "");
+    [[nodiscard]] bool loadDescriptions(const std::filesystem::path& folder, std::string_view label = "");
 
     // Adds one description (a name already present is an error: logged, ignored).
     bool addEffect(EffectDesc effect);

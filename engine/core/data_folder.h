@@ -16,7 +16,7 @@ public:
     // `relPath` is relative to the data root; a leading "/" is allowed
     // ("/PotionsOrders/Orders.json"). Paths that climb out of the folder
     // ("..") or are absolute after the slash are refused.
-    std::optional<std::string> read(std::string_view relPath) const;
+    [[nodiscard]] std::optional<std::string> read(std::string_view relPath) const;
     bool exists(std::string_view relPath) const;
     std::string fullPath(std::string_view relPath) const;
 

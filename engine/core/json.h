@@ -24,7 +24,7 @@ struct JsonError {
 };
 
 // Parses `bytes`; on failure fills `error` (if given), logs it and returns nullopt.
-std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceName, JsonError* error = nullptr,
+[[nodiscard]] std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceName, JsonError* error = nullptr,
                               const JsonLimits& limits = {});
 
 // Line and column (1-based) of a byte offset.

@@ -38,12 +38,12 @@ public:
     // and makes sure the table exists. On failure returns nullptr and fills
     // `error` (nothing is logged here).
     // `lockWaitMs` is how long to wait for another process's lock.
-    static std::unique_ptr<PrefDb> open(const std::string& path, OpenError& error, int lockWaitMs = 2000);
+    [[nodiscard]] static std::unique_ptr<PrefDb> open(const std::string& path, OpenError& error, int lockWaitMs = 2000);
 
     // Opens an existing file (a snapshot, or a second connection to a live
     // store) without changing its journal settings; same integrity and table
     // checks. A missing file is an error.
-    static std::unique_ptr<PrefDb> openExisting(const std::string& path, OpenError& error);
+    [[nodiscard]] static std::unique_ptr<PrefDb> openExisting(const std::string& path, OpenError& error);
 
     // Writes `values` into a new database file at `target` (replaced if
     // present), for a store that has no file of its own.
@@ -53,7 +53,7 @@ public:
     // Reads every row. Rows that do not hold a valid kind and value are
     // skipped, each with one log line naming the key; returns false only when
     // the table cannot be read at all (reason set).
-    bool loadAll(std::map<std::string, PrefValue>& out, std::string& reason);
+    [[nodiscard]] bool loadAll(std::map<std::string, PrefValue>& out, std::string& reason);
 
     // Applies the batch as one transaction; on failure rolls back, leaves the
     // database as it was and sets `reason`.

@@ -48,9 +48,9 @@ public:
     // When no file can be used at all (locked by another process, disk full,
     // folder not writable) the store keeps its values in memory only, also
     // logged. ":memory:" gives an in-memory store. Never returns nullptr.
-    static std::unique_ptr<PrefStore> open(const std::string& path, PrefStoreOptions options = {});
+    [[nodiscard]] static std::unique_ptr<PrefStore> open(const std::string& path, PrefStoreOptions options = {});
     // A store without any file; endFrame and flush keep everything in memory.
-    static std::unique_ptr<PrefStore> openInMemory(PrefStoreOptions options = {});
+    [[nodiscard]] static std::unique_ptr<PrefStore> openInMemory(PrefStoreOptions options = {});
 
     // Flushes, then stops the writer.
     ~PrefStore();
@@ -92,7 +92,7 @@ public:
     // Replaces every key with the contents of a snapshot file, as one change
     // of the current frame. False (logged, store untouched) when the file
     // cannot be read.
-    bool loadSnapshot(const std::string& snapshotPath);
+    [[nodiscard]] bool loadSnapshot(const std::string& snapshotPath);
 
     // The store's file, "" for an in-memory store.
     const std::string& path() const { return path_; }

@@ -8,6 +8,6 @@
 namespace engine {
 
 bool savePng(const Bitmap& bitmap, const std::string& path, std::string* error = nullptr);
-std::optional<Bitmap> loadPng(const std::string& path, std::string* error = nullptr);
+[[nodiscard]] std::optional<Bitmap> loadPng(const std::string& path, std::string* error = nullptr);
 
 }  // namespace engine

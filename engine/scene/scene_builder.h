@@ -38,7 +38,7 @@ public:
 
     // Builds all roots of a scene document and then runs their lifecycle
     // (with `activate` false the objects are built but never woken: checks).
-    Result buildScene(const Json& doc, std::string_view source, bool activate = true);
+    [[nodiscard]] Result buildScene(const Json& doc, std::string_view source, bool activate = true);
     // Builds one template instance under `parent`; named "<Name>(Clone)".
     GameObject* instantiateTemplate(std::string_view name, GameObject* parent, int* errors = nullptr,
                                     bool activate = true);

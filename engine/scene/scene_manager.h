@@ -41,7 +41,7 @@ public:
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
     // Loads at once; returns false (and keeps the current scene) when the
     // scene does not exist or its file is not valid JSON.
-    bool loadSceneNow(const std::string& name);
+    [[nodiscard]] bool loadSceneNow(const std::string& name);
     const std::string& currentScene() const { return current_; }
     bool sceneExists(const std::string& name) const;
 
@@ -49,8 +49,8 @@ public:
     // Builds a scene or template file without waking anything and removes it
     // again; returns the number of problems (-1 when the file is missing or
     // not JSON). The current scene is not touched.
-    int checkScene(const std::string& name);
-    int checkTemplate(const std::string& name);
+    [[nodiscard]] int checkScene(const std::string& name);
+    [[nodiscard]] int checkTemplate(const std::string& name);
 
     // Called by the engine at the end of each frame.
     void processPending();

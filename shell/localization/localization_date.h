@@ -40,12 +40,12 @@ using LocalizedTable = std::unordered_map<std::string, std::string, LocalizedTab
 // or "v", a key the table already holds) it stops there and returns a
 // message that starts with `source` and says where; items added before the
 // problem stay in the table.
-std::optional<std::string> ReadLanguageFile(std::string_view text, const std::string& source,
+[[nodiscard]] std::optional<std::string> ReadLanguageFile(std::string_view text, const std::string& source,
                                             LocalizedTable& table);
 
 // The whole file as a record (tools and tests); nullopt with `error` set on
 // the same problems as above, except that repeated keys are kept.
-std::optional<LocalizationDate> ParseLocalizationDate(std::string_view text, const std::string& source,
+[[nodiscard]] std::optional<LocalizationDate> ParseLocalizationDate(std::string_view text, const std::string& source,
                                                       std::string* error = nullptr);
 
 }  // namespace tavelle

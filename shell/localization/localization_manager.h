@@ -67,7 +67,7 @@ public:
     // Rebuilds the table. True when every file loaded (the ready flag is set
     // and OnLanguageChanged raised); false for the empty code (nothing
     // loaded) or when a file failed (logged; the keys read before it stay).
-    bool LoadLocalizedText(const std::string& langName);
+    [[nodiscard]] bool LoadLocalizedText(const std::string& langName);
     // The text of `key`; throws LocalizationError when the table lacks it.
     const std::string& GetLocalizedValue(std::string_view key) const;
     bool HasKey(std::string_view key) const { return localizedText.find(key) != localizedText.end(); }

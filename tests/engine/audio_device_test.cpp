@@ -21,8 +21,8 @@ class VirtualDevice : public ::testing::Test {
 protected:
     void SetUp() override {
         device.open();
-        device.loadClip("pop", silence(1.0));
-        device.loadClip("hum", silence(0.5, true));
+        ASSERT_TRUE(device.loadClip("pop", silence(1.0)));
+        ASSERT_TRUE(device.loadClip("hum", silence(0.5, true)));
     }
     AudioDevice device{AudioDeviceOptions{.virtualClock = true}};
 };
@@ -120,7 +120,7 @@ TEST_F(VirtualDevice, UnknownClipsAndLostDevicesDoNothing) {
     // A replaced clip stops the voices playing the old one.
     v.setClip("pop");
     v.play();
-    device.loadClip("pop", silence(2.0));
+    ASSERT_TRUE(device.loadClip("pop", silence(2.0)));
     EXPECT_FALSE(v.isPlaying());
     v.play();
     device.advance(1.5);
@@ -130,7 +130,7 @@ TEST_F(VirtualDevice, UnknownClipsAndLostDevicesDoNothing) {
     {
         AudioDevice shortLived(AudioDeviceOptions{.virtualClock = true});
         shortLived.open();
-        shortLived.loadClip("pop", silence(1.0));
+        ASSERT_TRUE(shortLived.loadClip("pop", silence(1.0)));
         survivor = shortLived.createVoice();
         survivor.setClip("pop");
         survivor.play();
@@ -184,7 +184,7 @@ TEST(AudioDeviceReal, NoDeviceFallsBackToSilentVirtualPlayback) {
     EXPECT_TRUE(device.isOpen());
     EXPECT_TRUE(device.isVirtual());
     EXPECT_TRUE(logs.contains("audio: no audio device ("));
-    device.loadClip("pop", silence(1.0));
+    ASSERT_TRUE(device.loadClip("pop", silence(1.0)));
     SoundVoice v = device.createVoice();
     v.setClip("pop");
     v.play();
