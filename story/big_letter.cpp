@@ -24,10 +24,10 @@ std::string BigLetter::PotionDescriptionConnector(const std::string& namePotion,
                 std::to_string(lettersId));
     if (lettersId < 0 || lettersId > 3) return potionDescription;
     SaveDate::PlayerProfile& p = LoadStory::LoadProfile();
-    const std::string s = p.letter(lettersId);
+    std::string s = p.letter(lettersId);
     if (s.empty()) return potionDescription;
     if (potionDescription == "R" && s == "Null") {
-        const std::string d = namePotion + "DR" + std::to_string(Game::random().rangeInclusive(1, 4));
+        std::string d = namePotion + "DR" + std::to_string(Game::random().rangeInclusive(1, 4));
         p.letter(lettersId) = d;
         LoadStory::SaveProfile();
         return d;
