@@ -14,7 +14,7 @@ std::string logFileBeside(const std::string& storePath) {
 
 std::string setUpLogFile(const std::string& storePath, bool verbose) {
     namespace fs = std::filesystem;
-    const std::string path = logFileBeside(storePath);
+    std::string path = logFileBeside(storePath);
     std::error_code ec;
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
         fs::create_directories(folder, ec);
