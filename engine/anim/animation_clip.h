@@ -77,7 +77,7 @@ const char* trackPropertyName(TrackProperty p);
 // where in the file it is; the broken part is skipped and the rest kept.
 // Returns null only when nothing usable is left (no states at all).
 [[nodiscard]] std::shared_ptr<const AnimationController> parseAnimationController(const Json& doc,
-                                                                    const std::string& source,
-                                                                    int* errors = nullptr);
+                                                                                  const std::string& source,
+                                                                                  int* errors = nullptr);
 
 }  // namespace engine

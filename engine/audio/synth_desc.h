@@ -154,8 +154,9 @@ std::vector<EffectDesc> parseEffectFile(std::string_view bytes, std::string_view
                                         std::vector<std::string>* errors = nullptr);
 
 // Parses one music theme file; the theme is named `name` (the file's stem).
-[[nodiscard]] std::optional<MusicDesc> parseMusicFile(std::string_view bytes, std::string_view name, std::string_view file,
-                                        std::vector<std::string>* errors = nullptr);
+[[nodiscard]] std::optional<MusicDesc> parseMusicFile(std::string_view bytes, std::string_view name,
+                                                      std::string_view file,
+                                                      std::vector<std::string>* errors = nullptr);
 
 // "A4" = 440 Hz; accepts C..B, '#' or 'b', octave -1..9. nullopt otherwise.
 std::optional<double> noteFrequency(std::string_view note);

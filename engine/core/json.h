@@ -24,8 +24,8 @@ struct JsonError {
 };
 
 // Parses `bytes`; on failure fills `error` (if given), logs it and returns nullopt.
-[[nodiscard]] std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceName, JsonError* error = nullptr,
-                              const JsonLimits& limits = {});
+[[nodiscard]] std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceName,
+                                            JsonError* error = nullptr, const JsonLimits& limits = {});
 
 // Line and column (1-based) of a byte offset.
 void lineColumnOf(std::string_view text, size_t offset, size_t& line, size_t& column);

@@ -38,7 +38,8 @@ public:
     // and makes sure the table exists. On failure returns nullptr and fills
     // `error` (nothing is logged here).
     // `lockWaitMs` is how long to wait for another process's lock.
-    [[nodiscard]] static std::unique_ptr<PrefDb> open(const std::string& path, OpenError& error, int lockWaitMs = 2000);
+    [[nodiscard]] static std::unique_ptr<PrefDb> open(const std::string& path, OpenError& error,
+                                                      int lockWaitMs = 2000);
 
     // Opens an existing file (a snapshot, or a second connection to a live
     // store) without changing its journal settings; same integrity and table

@@ -48,7 +48,8 @@ public:
     // When no file can be used at all (locked by another process, disk full,
     // folder not writable) the store keeps its values in memory only, also
     // logged. ":memory:" gives an in-memory store. Never returns nullptr.
-    [[nodiscard]] static std::unique_ptr<PrefStore> open(const std::string& path, PrefStoreOptions options = {});
+    [[nodiscard]] static std::unique_ptr<PrefStore> open(const std::string& path,
+                                                         PrefStoreOptions options = {});
     // A store without any file; endFrame and flush keep everything in memory.
     [[nodiscard]] static std::unique_ptr<PrefStore> openInMemory(PrefStoreOptions options = {});
 

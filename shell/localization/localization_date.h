@@ -41,11 +41,12 @@ using LocalizedTable = std::unordered_map<std::string, std::string, LocalizedTab
 // message that starts with `source` and says where; items added before the
 // problem stay in the table.
 [[nodiscard]] std::optional<std::string> ReadLanguageFile(std::string_view text, const std::string& source,
-                                            LocalizedTable& table);
+                                                          LocalizedTable& table);
 
 // The whole file as a record (tools and tests); nullopt with `error` set on
 // the same problems as above, except that repeated keys are kept.
-[[nodiscard]] std::optional<LocalizationDate> ParseLocalizationDate(std::string_view text, const std::string& source,
-                                                      std::string* error = nullptr);
+[[nodiscard]] std::optional<LocalizationDate> ParseLocalizationDate(std::string_view text,
+                                                                    const std::string& source,
+                                                                    std::string* error = nullptr);
 
 }  // namespace tavelle
