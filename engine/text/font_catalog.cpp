@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "engine/core/data_folder.h"
@@ -11,7 +14,9 @@
 namespace engine {
 
 struct FontCatalog::FontFile {
-    std::string bytes;  // kept alive: fonts are opened from memory
+    std::string path;  // full path; fonts stream from the file, nothing is held in memory
+    long face = 0;     // face index inside a collection ("file.ttc#2")
+    float adjust = 1.f;
     bool missing = false;
     std::map<std::pair<int, int>, TTF_Font*> opened;  // (size, outline)
     std::unordered_map<char32_t, bool> glyphs;
@@ -41,11 +46,12 @@ void FontCatalog::load(const DataFolder& data) {
               {"Comfortaa-Bold", "Comfortaa-Bold.ttf"},
               {"DejaVuSans", "DejaVuSans.ttf"},
               {"DejaVuSans-Bold", "DejaVuSans-Bold.ttf"},
-              {"CJK", "DroidSansFallbackFull.ttf"}};
+              {"CJK", "NotoSansCJK-Regular.ttc#0"}};
     chains_ = {{"default", {"DejaVuSans.ttf", "DroidSansFallbackFull.ttf", "DroidSansFallback.ttf"}},
-               {"ja", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}},
-               {"ko", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}},
-               {"zh", {"DroidSansFallbackFull.ttf", "DroidSansFallback.ttf", "DejaVuSans.ttf"}}};
+               {"ja", {"NotoSansCJK-Regular.ttc#0", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf"}},
+               {"ko", {"NotoSansCJK-Regular.ttc#1", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf"}},
+               {"zh", {"NotoSansCJK-Regular.ttc#2", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf"}}};
+    sizeAdjust_.clear();
     auto bytes = data.read("Fonts/fonts.json");
     if (!bytes) return;
     auto doc = parseJson(*bytes, "Fonts/fonts.json");
@@ -66,6 +72,19 @@ void FontCatalog::load(const DataFolder& data) {
         }
     if (auto it = doc->find("default"); it != doc->end() && it->is_string())
         defaultFont_ = it->get<std::string>();
+    if (auto it = doc->find("sizeAdjust"); it != doc->end() && it->is_object()) {
+        for (auto& [name, factor] : it->items()) {
+            if (factor.is_number() && factor.get<double>() > 0.0 && factor.get<double>() <= 4.0)
+                sizeAdjust_[name] = factor.get<float>();
+            else
+                log("text: Fonts/fonts.json: size adjustment of \"" + name + "\" must be a number in (0, 4]");
+        }
+    }
+}
+
+float FontCatalog::sizeAdjust(std::string_view fontOrFile) const {
+    auto it = sizeAdjust_.find(fontOrFile);
+    return it != sizeAdjust_.end() ? it->second : 1.f;
 }
 
 std::string FontCatalog::resolveFile(std::string_view fontName) {
@@ -86,22 +105,58 @@ std::vector<std::string> FontCatalog::chainFiles(std::string_view fontName, std:
     for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     auto it = chains_.find(code);
     if (it == chains_.end()) it = chains_.find("default");
+    auto add = [&files](const std::string& f) {
+        if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+    };
     if (it != chains_.end())
-        for (auto& f : it->second)
-            if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+        for (auto& f : it->second) add(f);
+    // Last resort, so that missing files never leave a label blank: every
+    // other font the catalog knows, the default font's first.
+    if (auto d = fonts_.find(defaultFont_); d != fonts_.end()) add(d->second);
+    for (auto& [name, f] : fonts_) add(f);
+    for (auto& [code, list] : chains_)
+        for (auto& f : list) add(f);
     return files;
+}
+
+std::string FontCatalog::firstLoadable(const std::vector<std::string>& files, std::string_view lang) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!open(files[i], 16)) continue;
+        // Only the catalog's last resort (past the language's own chain) is worth a line.
+        if (i > 0) {
+            const std::string key = "fallback:" + std::string(lang) + ":" + files[0];
+            if (!warned_.count(key)) {
+                warned_.insert(key);
+                log("text: no font of the chain of \"" + files[0] + "\" for \"" + std::string(lang) +
+                    "\" loads, drawing with Fonts/" + files[i]);
+            }
+        }
+        return files[i];
+    }
+    return {};
 }
 
 FontCatalog::FontFile* FontCatalog::file(const std::string& name) {
     auto it = files_.find(name);
     if (it != files_.end()) return it->second.get();
     auto f = std::make_unique<FontFile>();
-    std::optional<std::string> bytes = data_ ? data_->read("Fonts/" + name) : std::nullopt;
-    if (!bytes || bytes->empty()) {
+    // "NotoSansCJK-Regular.ttc#1": face 1 of a font collection.
+    std::string fileName = name;
+    if (auto hash = name.rfind('#'); hash != std::string::npos) {
+        fileName = name.substr(0, hash);
+        char* end = nullptr;
+        f->face = std::strtol(name.c_str() + hash + 1, &end, 10);
+        if (end == name.c_str() + hash + 1 || *end != '\0' || f->face < 0) {
+            log("text: font face \"" + name + "\" has a bad face number; using face 0");
+            f->face = 0;
+        }
+    }
+    f->adjust = sizeAdjust(name);
+    if (!data_ || !data_->exists("Fonts/" + fileName)) {
         f->missing = true;
-        log("text: font file Fonts/" + name + " is missing");
+        log("text: font file Fonts/" + fileName + " is missing");
     } else {
-        f->bytes = std::move(*bytes);
+        f->path = data_->fullPath("Fonts/" + fileName);
     }
     FontFile* raw = f.get();
     files_[name] = std::move(f);
@@ -115,8 +170,12 @@ TTF_Font* FontCatalog::open(const std::string& name, int pixelSize, int outline)
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto key = std::make_pair(pixelSize, outline);
     if (auto it = f->opened.find(key); it != f->opened.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(f->bytes.data(), static_cast<int>(f->bytes.size()));
-    TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);
+    // The face's own size adjustment: its glyphs read as large as the
+    // interface face's at the same requested size.
+    const int adjusted = std::clamp(static_cast<int>(std::lround(static_cast<float>(pixelSize) * f->adjust)),
+                                    1, 1000);
+    SDL_RWops* rw = SDL_RWFromFile(f->path.c_str(), "rb");
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, adjusted, f->face) : nullptr;
     if (!font) {
         log("text: cannot open Fonts/" + name + ": " + TTF_GetError());
         f->missing = true;

@@ -8,10 +8,18 @@
 //     "default": "Roman" }
 //
 // A label's chain is its own font's file followed by its language's chain
-// ("default" when the language has none). Language codes match by their
-// first part ("pt_BR" uses "pt"). Font files are read once into memory and
-// opened per pixel size on first use. Unknown font names are logged once
-// and use the default font.
+// ("default" when the language has none), then, as a last resort, every
+// other font of the catalog, so a missing file never leaves a label blank.
+// Language codes match by their first part ("pt_BR" uses "pt"). A file
+// "name.ttc#N" is face N of a font collection. Fonts are opened per pixel
+// size on first use and stream from their files (a CJK collection is tens
+// of megabytes). Unknown font names are logged once and use the default font.
+//
+//   "sizeAdjust": { "Arial": 1.375, "NotoSansCJK-Regular.ttc#0": 0.9 }
+//
+// scales pixel sizes, as CSS's font-size-adjust does: a file's factor the
+// glyphs drawn from that face, an asset name's factor the best-fit range
+// of labels drawn with that asset.
 #include <map>
 #include <memory>
 #include <set>
@@ -46,6 +54,11 @@ public:
     TTF_Font* open(const std::string& file, int pixelSize, int outline = 0);
     // Whether `file` has a glyph for `c` (cached per file).
     bool hasGlyph(const std::string& file, char32_t c);
+    // The first file of `files` that opens; "" when none does. Falling past
+    // the first file is logged once per chain and language.
+    std::string firstLoadable(const std::vector<std::string>& files, std::string_view lang);
+    // The size factor of a font asset or file (1 when fonts.json gives none).
+    float sizeAdjust(std::string_view fontOrFile) const;
     std::vector<std::string> fontNames() const;
     const std::string& defaultFont() const { return defaultFont_; }
 
@@ -60,6 +73,7 @@ private:
     std::map<std::string, std::string, std::less<>> fonts_;                // asset name -> file
     std::map<std::string, std::vector<std::string>, std::less<>> chains_;  // lang -> files
     std::map<std::string, std::unique_ptr<FontFile>, std::less<>> files_;
+    std::map<std::string, float, std::less<>> sizeAdjust_;
     std::set<std::string, std::less<>> warned_;
 };
 

@@ -42,16 +42,25 @@ std::string TextRequest::key() const {
     return k;
 }
 
-TextBitmaps renderText(FontCatalog& fonts, const TextRequest& req) {
+namespace {
+
+TextBitmaps layOutText(FontCatalog& fonts, const TextRequest& req, bool draw) {
     TextBitmaps out;
     FontMetrics metrics(fonts, fonts.chainFiles(req.font, req.lang));
     const std::u32string text = decodeUtf8(req.text);
+    // The font asset's size adjustment scales the best-fit range: the range
+    // the localization narrows for the CJK languages' asset.
+    const float adjust = fonts.sizeAdjust(req.font.empty() ? fonts.defaultFont() : req.font);
+    auto scaled = [adjust](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * adjust)));
+    };
     int px = std::max(1, req.pixelSize);
     // Best fit works on the box minus the outline margin.
     const float boxW = std::max(1.f, req.boxWidth - 2.f * req.outline);
     const float boxH = std::max(1.f, req.boxHeight - 2.f * req.outline);
     if (req.bestFit)
-        px = bestFitSize(metrics, text, boxW, boxH, req.minSize, req.maxSize, req.wrap, req.lineSpacing);
+        px = bestFitSize(metrics, text, boxW, boxH, scaled(req.minSize),
+                         std::max(scaled(req.minSize), scaled(req.maxSize)), req.wrap, req.lineSpacing);
     const auto lines = layoutLines(metrics, text, px, req.wrap, boxW);
     const float lineH = metrics.lineHeight(px);
     float blockW = 0;
@@ -65,7 +74,12 @@ TextBitmaps renderText(FontCatalog& fonts, const TextRequest& req) {
     out.info.lineHeight = lineH;
     out.info.blockSize = {blockW, blockH};
     out.info.size = {w, h};
-    if (text.empty() || blockW <= 0) return out;
+    for (const TextRun& r : metrics.runs(text, 0, text.size()))
+        if (r.font >= 0 && text[r.start] != U' ') {
+            out.info.faceAdjust = fonts.sizeAdjust(metrics.fileOf(r));
+            break;
+        }
+    if (!draw || text.empty() || blockW <= 0) return out;
     out.fill = Bitmap(w, h);
     if (o > 0) out.outline = Bitmap(w, h);
 
@@ -82,7 +96,7 @@ TextBitmaps renderText(FontCatalog& fonts, const TextRequest& req) {
         else if (req.align.h == HAlign::Right) x = blockW - line.width;
         const int top = static_cast<int>(std::lround(static_cast<float>(li) * lineH * req.lineSpacing));
         for (const TextRun& r : metrics.runs(text, line.start, line.end)) {
-            const std::string& file = metrics.files()[static_cast<size_t>(std::max(0, r.font))];
+            const std::string& file = metrics.fileOf(r);
             TTF_Font* font = fonts.open(file, px);
             if (!font) continue;
             const std::string s = encodeUtf8(std::u32string_view(text).substr(r.start, r.end - r.start));
@@ -104,6 +118,14 @@ TextBitmaps renderText(FontCatalog& fonts, const TextRequest& req) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+TextBitmaps renderText(FontCatalog& fonts, const TextRequest& req) { return layOutText(fonts, req, true); }
+
+TextImage measureText(FontCatalog& fonts, const TextRequest& req) {
+    return layOutText(fonts, req, false).info;
 }
 
 const TextImage& TextCache::get(const TextRequest& request) {

@@ -42,6 +42,7 @@ struct TextImage {
     int pixelSize = 0;         // the size used (after best fit)
     int lineCount = 0;
     float lineHeight = 0;
+    float faceAdjust = 1.f;  // the size factor of the face that draws the first letter
 };
 
 // Rasterizes a request into white-on-transparent bitmaps (no textures).
@@ -50,6 +51,8 @@ struct TextBitmaps {
     TextImage info;
 };
 TextBitmaps renderText(FontCatalog& fonts, const TextRequest& request);
+// The same description without drawing anything (layout checks).
+TextImage measureText(FontCatalog& fonts, const TextRequest& request);
 
 class TextCache {
 public:

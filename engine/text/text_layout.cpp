@@ -80,10 +80,19 @@ std::vector<TextRun> FontMetrics::runs(const std::u32string& text, size_t start,
     });
 }
 
+const std::string& FontMetrics::fileOf(const TextRun& run) {
+    if (run.font >= 0) return files_[static_cast<size_t>(run.font)];
+    if (!fallbackFound_) {
+        fallback_ = catalog_.firstLoadable(files_, "");
+        fallbackFound_ = true;
+    }
+    return fallback_;
+}
+
 float FontMetrics::measure(const std::u32string& text, size_t start, size_t end, int pixelSize) {
     float w = 0;
     for (const TextRun& r : runs(text, start, end)) {
-        TTF_Font* font = catalog_.open(files_[static_cast<size_t>(std::max(0, r.font))], pixelSize);
+        TTF_Font* font = catalog_.open(fileOf(r), pixelSize);
         if (!font) continue;
         int rw = 0, rh = 0;
         const std::string s = encodeUtf8(std::u32string_view(text).substr(r.start, r.end - r.start));

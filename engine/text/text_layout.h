@@ -45,12 +45,17 @@ public:
     float measure(const std::u32string& text, size_t start, size_t end, int pixelSize) override;
     float lineHeight(int pixelSize) override;
     std::vector<TextRun> runs(const std::u32string& text, size_t start, size_t end);
+    // The file that draws a run: its own, or for characters no font has,
+    // the first file of the chain that loads.
+    const std::string& fileOf(const TextRun& run);
     const std::vector<std::string>& files() const { return files_; }
     FontCatalog& catalog() { return catalog_; }
 
 private:
     FontCatalog& catalog_;
     std::vector<std::string> files_;
+    std::string fallback_;
+    bool fallbackFound_ = false;
 };
 
 }  // namespace engine

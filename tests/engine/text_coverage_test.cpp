@@ -116,7 +116,7 @@ TEST_F(TextCoverage, CjkChainsStillDrawUkrainianLetters) {
     // The CJK fonts lack Є І Ї Ґ; a Japanese or Chinese chain must fall back.
     const auto ja = fonts_.chainFiles("CJK", "ja");
     ASSERT_FALSE(ja.empty());
-    EXPECT_EQ(ja.front(), "DroidSansFallbackFull.ttf");
+    EXPECT_EQ(ja.front(), "NotoSansCJK-Regular.ttc#0");
     EXPECT_EQ(missing("ja", "Їжак Ґанок Євген Іра", "CJK"), "");
     EXPECT_EQ(missing("zh", "Їжак Ґанок Євген Іра", "CJK"), "");
     // Unknown languages use the default chain; region suffixes are ignored.
