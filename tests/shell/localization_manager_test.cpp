@@ -163,8 +163,12 @@ TEST_F(Manager, EmptyFileListStillSetsTheFlagAndRaisesTheEvent) {
 }
 
 TEST_F(Manager, EmptyCodeLoadsNothingAndLeavesTheFlagAlone) {
+    // A start with the empty code stored has no language to show: English.
     prefs.setString("LangName", "");
     LocalizationManager* m = manager({"ui"});
+    EXPECT_EQ(m->CurrentLanguage(), "en_US");
+    EXPECT_EQ(prefs.getString("LangName"), "en_US");
+    LocalizationManager::ResetProcessState();
     int raised = 0;
     m->OnLanguageChanged.Add([&] { ++raised; });
     EXPECT_FALSE(m->LoadLocalizedText(""));
