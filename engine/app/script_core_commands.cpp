@@ -1,5 +1,5 @@
 // The script commands of the engine core: time, clock, scenes, the store,
-// the object tree, restart and quit.
+// the object tree and its hash, restart and quit.
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -7,6 +7,7 @@
 #include "engine/app/headless_runner.h"
 #include "engine/app/script_runner.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/tree_hash.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,9 @@ const bool kRegistered = [] {
     ScriptCommands::add("dump-tree", "dump-tree", [](ScriptContext& ctx, const ScriptLine&) {
         ctx.out << "scene " << ctx.engine.scenes().currentScene() << "\n";
         for (auto& r : ctx.engine.world().roots()) dumpObject(ctx, *r, 1);
+    });
+    ScriptCommands::add("tree-hash", "tree-hash", [](ScriptContext& ctx, const ScriptLine&) {
+        ctx.out << "tree-hash " << hashObjectTreeHex(ctx.engine.world()) << "\n";
     });
     ScriptCommands::add("echo", "echo TEXT",
                         [](ScriptContext& ctx, const ScriptLine& l) { ctx.out << l.rest << "\n"; });
