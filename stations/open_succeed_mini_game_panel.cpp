@@ -22,6 +22,11 @@ void OpenSucceedMiniGamePanel::OpenPanel() {
                     ": no ingredient was committed; nothing counted");
     } else {
         LoadInventar::AddOrTakeCount(ingridInMiniGames->ProcessedName(), 1);
+        if (picture && !ingridInMiniGames->sprite.empty()) picture->sprite = ingridInMiniGames->sprite;
+        if (badge) {
+            badge->sprite = "badge_" + ingridInMiniGames->nameGame;
+            badge->gameObject()->setActive(true);
+        }
     }
     if (backGround) backGround->gameObject()->setActive(true);
     if (resPanel) resPanel->setActive(true);

@@ -7,6 +7,8 @@
 //   resPanel            the result card; grows to scale 1.2
 //   IngridInMiniGames   the record whose ingredient is credited (may be unset:
 //                       then nothing is counted and the panel still opens)
+//   picture, badge      optional: the card shows the credited ingredient's
+//                       icon and its station's badge
 #include "engine/scene/registry.h"
 #include "engine/time/routine.h"
 #include "engine/ui/image.h"
@@ -19,11 +21,15 @@ public:
     engine::Ref<engine::Image> backGround;
     engine::Ref<engine::GameObject> resPanel;
     engine::Ref<IngridInMiniGames> ingridInMiniGames;
+    engine::Ref<engine::Image> picture;
+    engine::Ref<engine::Image> badge;
 
     static void describe(engine::TypeBuilder<OpenSucceedMiniGamePanel>& t) {
         t.field("backGround", &OpenSucceedMiniGamePanel::backGround)
             .field("resPanel", &OpenSucceedMiniGamePanel::resPanel)
-            .field("IngridInMiniGames", &OpenSucceedMiniGamePanel::ingridInMiniGames);
+            .field("IngridInMiniGames", &OpenSucceedMiniGamePanel::ingridInMiniGames)
+            .field("picture", &OpenSucceedMiniGamePanel::picture)
+            .field("badge", &OpenSucceedMiniGamePanel::badge);
     }
 
     // Count of nameFlower + nameGame + 1 (skipped, with a log line, when no

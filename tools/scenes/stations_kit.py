@@ -205,7 +205,8 @@ def success_panel(canvas, record=None):
     """The success panel: a dark veil and the result card with its stamp."""
     panel = _p(canvas, "SucceedPanel")
     card = panel + "/Card"
-    fields = dict(backGround=panel + "/Veil#Image", resPanel=card)
+    fields = dict(backGround=panel + "/Veil#Image", resPanel=card, picture=card + "/Picture#Image",
+                  badge=card + "/Picture/Badge#Image")
     if record:
         fields["IngridInMiniGames"] = record
     veil = obj("Veil", [rect(stretch=True), image("", color="#1d1a3600", raycastTarget=True)], active=False)
@@ -220,7 +221,8 @@ def success_panel(canvas, record=None):
         obj("Line", [rect((0.5, 0.5), (520, 150), (0, 90)),
                      text("", 36, bestFit=True, minSize=14, maxSize=36, wrap=True),
                      comp("LocalizedText", key="StationSuccessLine")]),
-        obj("Picture", [rect((0.5, 0.5), (230, 230), (-60, -110)), image("icon_potion")]),
+        obj("Picture", [rect((0.5, 0.5), (230, 230), (-40, -100)), image("icon_potion", preserveAspect=True)],
+            [obj("Badge", [rect((0.5, 0.5), (96, 96), (95, 85)), image("")], active=False)]),
         stamp,
         button("Back", (0.5, 0.5), (420, 140), (0, -300), "button_primary",
                [binding(panel, "ClosePanel", component="OpenSucceedMiniGamePanel")],
