@@ -174,6 +174,11 @@ void CardInSelectorGarden::ShowParts(bool on) {
     Show(count, on);
     Show(Buy, on);
     if (frame) frame->setEnabled(on);
+    // While the big card is open the small cards go away whole (an empty
+    // face beside the big card reads as a blank card) and the panel's own
+    // close button with them: the big card has its own.
+    if (engine::GameObject* face = gameObject()->find("Face")) face->setActive(on);
+    Show(close, on);
 }
 
 void CardInSelectorGarden::CloseCard() {

@@ -1,5 +1,7 @@
 #include "garden/garden_selector_scaler.h"
 
+#include <algorithm>
+
 #include "core/pool_objects.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
@@ -18,6 +20,11 @@
 #include "ui_anim/math_anim_function.h"
 
 namespace tavelle {
+
+namespace {
+// The width of the reference screen the selector was laid out on.
+constexpr float kReferenceWidth = 1080.f;
+}  // namespace
 
 using ui_place::Position;
 using ui_place::SetPosition;
@@ -47,6 +54,9 @@ void GardenSelectorScaler::PrintEvent() {
     const float w = ui_place::ScreenWidth(gameObject());
     ui_place::SetSize(gPanel.get(), {w - 60.f, 350.f});
     ui_place::SetSize(gObject.get(), {w - 130.f, 350.f});
+    // The board follows the panel, so on narrow screens (20:9) it stays
+    // inside the screen like the strip it frames.
+    if (image) ui_place::SetSize(image.get(), {std::min(1020.f, w - 60.f), 380.f});
     if (image) {
         glm::vec3 p = Position(image.get());
         // Half the panel in whole pixels (the odd pixel dropped), then the margin.
@@ -72,8 +82,11 @@ engine::Routine GardenSelectorScaler::opening() {
     const float w = ui_place::ScreenWidth(gameObject());
     const int halfPixels = static_cast<int>(w - 60.f) / 2;  // whole pixels, as in PrintEvent()
     const float half = static_cast<float>(halfPixels);
-    co_await glide({-half + 98.3f, 0.f, 0.f}, {65.f - half, 0.f, 0.f}, {w + comeBack3.x - 214.f, -25.f, 0.f},
-                   0.5f, true);
+    // The content lies inside the strip, which already follows the screen:
+    // its stop is the same on every screen, the first card just inside the
+    // strip's left edge (following the screen width too cut it on 20:9).
+    co_await glide({-half + 98.3f, 0.f, 0.f}, {65.f - half, 0.f, 0.f},
+                   {kReferenceWidth + comeBack3.x - 214.f, -25.f, 0.f}, 0.5f, true);
 }
 
 void GardenSelectorScaler::CloseAnim() {

@@ -35,30 +35,32 @@ const TextImage& emitUiText(UiDrawContext& ctx, const TextRequest& req, const Ui
     return img;
 }
 
-void TextLabel::drawUi(UiDrawContext& ctx) {
-    if (text.empty() || color.a <= 0.f) return;
+TextRequest TextLabel::request(const UiRect& r, float scale, const std::string& lang) {
     TextRequest req;
     req.text = text;
     req.font = font;
-    req.lang = ctx.rs.language();
-    req.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ctx.scale)));
+    req.lang = lang;
+    req.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     req.bestFit = bestFit;
-    req.minSize = std::max(1, static_cast<int>(std::lround(minSize * ctx.scale)));
-    req.maxSize = std::max(req.minSize, static_cast<int>(std::lround(maxSize * ctx.scale)));
+    req.minSize = std::max(1, static_cast<int>(std::lround(minSize * scale)));
+    req.maxSize = std::max(req.minSize, static_cast<int>(std::lround(maxSize * scale)));
     req.wrap = wrap;
-    const UiRect r = ctx.rect.rect();
-    req.boxWidth = r.w * ctx.scale;
-    req.boxHeight = r.h * ctx.scale;
+    req.boxWidth = r.w * scale;
+    req.boxHeight = r.h * scale;
     if (!parseTextAlign(alignment, req.align) && !warnedAlign_) {
         warnedAlign_ = true;
         log("ui: " + gameObject()->path() + ": unknown text alignment \"" + alignment + "\"");
     }
     req.lineSpacing = lineSpacing;
-    const int outlinePx = outlineWidth > 0
-                              ? std::max(1, static_cast<int>(std::lround(outlineWidth * ctx.scale)))
-                              : 0;
-    req.outline = outlinePx;
-    const TextImage& img = emitUiText(ctx, req, r, color, outlineColor, outlinePx, gameObject());
+    req.outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
+    return req;
+}
+
+void TextLabel::drawUi(UiDrawContext& ctx) {
+    if (text.empty() || color.a <= 0.f) return;
+    const UiRect r = ctx.rect.rect();
+    const TextRequest req = request(r, ctx.scale, ctx.rs.language());
+    const TextImage& img = emitUiText(ctx, req, r, color, outlineColor, req.outline, gameObject());
     shownSize_ = static_cast<float>(img.pixelSize) / ctx.scale;
 }
 

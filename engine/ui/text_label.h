@@ -60,6 +60,9 @@ public:
     // The size used in the last drawn frame, in reference pixels (after best fit).
     float shownFontSize() const { return shownSize_; }
 
+    // The text request for a box `r` (local units) at `scale` output pixels per unit.
+    TextRequest request(const UiRect& r, float scale, const std::string& lang);
+
     void drawUi(UiDrawContext& ctx) override;
     bool isRaycastTarget() const override { return raycastTarget; }
 

@@ -232,9 +232,10 @@ def seed_card(column, names, pictures, garden):
     face = obj("Face", [rect(stretch=True), image("seed_card_face", raycastTarget=True), comp("Button", pressedScale=0.97),
                         comp("ClickBinding", target=base, operation="OpenBigCard", component="CardInSelectorGarden")])
     frame = obj("Frame", [rect(stretch=True), image("seed_card_frame", color=frame_color)])
-    name = obj("Name", [rect((0.5, 0.5), (124, 66), (0, -71)),
-                        text("", 26, bestFit=True, minSize=12, maxSize=26, wrap=False)])
-    count = obj("Count", [rect((0.5, 0.5), (30, 28), (47, 100)), text("", 22, bestFit=True, minSize=12, maxSize=22)])
+    # Names of two words take two lines rather than shrinking out of sight.
+    name = obj("Name", [rect((0.5, 0.5), (140, 78), (0, -71)),
+                        text("", 28, bestFit=True, minSize=24, maxSize=28, wrap=True, lineSpacing=0.9)])
+    count = obj("Count", [rect((0.5, 0.5), (34, 30), (47, 100)), text("", 24, bestFit=True, minSize=24, maxSize=24)])
     buy = obj("Buy", [rect((0.5, 0.5), (150, 70), (0, -150)), image("button_buy", raycastTarget=True),
                       comp("Button"), comp("ClickBinding", target=base, operation="BBuy", component="CardInSelectorGarden"),
                       comp("PlayeSFXSoud", nameRecord="little_click")],
@@ -393,7 +394,7 @@ def garden_scene():
                                    cards=[CONTENT_PATH + "/Mush%d" % c for c in range(MUSHROOM_COLUMNS)],
                                    close=PANEL + "/CardArea/Close", **mushroom_counts)]),
     ])
-    kit.write(SCENE, [kit.registry(), obj("Scene", [comp("CameraAdjuster")]), garden, canvas()])
+    kit.write(SCENE, [kit.registry(), obj("Scene", [comp("CameraAdjuster", keepWidth=True)]), garden, canvas()])
     write_tables()
 
 
