@@ -68,6 +68,8 @@ void LoadStory::LoadStoryInfo() {
 
 bool LoadStory::LoadFromText(std::string_view text, std::string_view source) {
     loadError.clear();
+    // Some editors start a UTF-8 file with a byte-order mark; simdjson refuses it.
+    text = engine::withoutByteOrderMark(text);
     const std::string src(source);
     simdjson::dom::parser parser;
     simdjson::dom::element root;

@@ -82,7 +82,9 @@ public:
             if (!j["path"].is_string()) return error(where, "\"path\" expects a string"), false;
             track.path = j["path"].get<std::string>();
         }
-        const std::string prop = j.value("property", std::string());
+        const std::string prop = j.contains("property") && j["property"].is_string()
+                                     ? j["property"].get<std::string>()
+                                     : std::string();
         const Property* found = nullptr;
         for (const auto& p : kProperties)
             if (prop == p.name) found = &p;

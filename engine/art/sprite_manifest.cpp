@@ -90,8 +90,16 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
         if (e.contains("border")) {
             const Json& b = e["border"];
             if (b.is_object()) {
-                info.border = {b.value("left", 0.f), b.value("top", 0.f), b.value("right", 0.f),
-                               b.value("bottom", 0.f)};
+                const char* const sides[] = {"left", "top", "right", "bottom"};
+                glm::vec4 border{0.f};
+                bool ok = true;
+                for (int i = 0; i < 4; ++i)
+                    if (auto it = b.find(sides[i]); it != b.end()) {
+                        if (it->is_number()) border[i] = it->get<float>();
+                        else ok = false;
+                    }
+                if (ok) info.border = border;
+                else logFailure("art: " + where + ": the sides of \"border\" must be numbers");
             } else if (!readVec(b, 4, &info.border.x)) {
                 logFailure("art: " + where + ": \"border\" must be [left, top, right, bottom]");
             }

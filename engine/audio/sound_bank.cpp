@@ -5,20 +5,18 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_cache.h"
 #include "engine/audio/synth_render.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 std::optional<std::vector<std::string>> stringList(const Json& doc, const char* key,
                                                    const std::string& file) {
@@ -40,17 +38,20 @@ std::optional<std::vector<std::string>> stringList(const Json& doc, const char* 
 }
 
 std::optional<Json> readJson(std::string_view bytes, const std::string& file) {
-    try {
-        Json doc = Json::parse(bytes.begin(), bytes.end());
-        if (!doc.is_object()) {
-            log(file + ": expected a JSON object");
-            return std::nullopt;
-        }
-        return doc;
-    } catch (const Json::parse_error& e) {
-        log(file + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    // The engine's reader also refuses numbers beyond a double's range and
+    // names the line and column.
+    JsonError error;
+    std::optional<Json> doc = parseJson(bytes, file, &error);
+    if (!doc) {
+        log(file + ": broken JSON at line " + std::to_string(error.line) + ", column " +
+            std::to_string(error.column) + ": " + error.message);
         return std::nullopt;
     }
+    if (!doc->is_object()) {
+        log(file + ": expected a JSON object");
+        return std::nullopt;
+    }
+    return doc;
 }
 
 std::string stemOf(std::string_view path) {

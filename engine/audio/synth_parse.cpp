@@ -5,6 +5,7 @@
 
 #include "engine/audio/synth_desc.h"
 #include "engine/audio/synth_parse_util.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -53,13 +54,14 @@ void report(std::vector<std::string>* errors, const std::string& line) {
 
 std::optional<Json> parseText(std::string_view bytes, std::string_view file,
                               std::vector<std::string>* errors) {
-    try {
-        return Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::parse_error& e) {
-        report(errors,
-               std::string(file) + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-        return std::nullopt;
-    }
+    // The engine's reader also refuses numbers beyond a double's range and
+    // names the line and column.
+    JsonError error;
+    std::optional<Json> doc = parseJson(bytes, file, &error);
+    if (!doc)
+        report(errors, std::string(file) + ": broken JSON at line " + std::to_string(error.line) +
+                           ", column " + std::to_string(error.column) + ": " + error.message);
+    return doc;
 }
 
 std::vector<LayerDesc> layers(const Json& obj, bool inInstrument) {

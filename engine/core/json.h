@@ -27,6 +27,9 @@ struct JsonError {
 [[nodiscard]] std::optional<Json> parseJson(std::string_view bytes, std::string_view sourceName,
                                             JsonError* error = nullptr, const JsonLimits& limits = {});
 
+// `bytes` without a leading UTF-8 byte-order mark, which some editors write.
+[[nodiscard]] std::string_view withoutByteOrderMark(std::string_view bytes);
+
 // Line and column (1-based) of a byte offset.
 void lineColumnOf(std::string_view text, size_t offset, size_t& line, size_t& column);
 

@@ -37,7 +37,11 @@ SceneBuilder::Result SceneBuilder::buildScene(const Json& doc, std::string_view 
     for (auto& obj : doc["roots"]) {
         if (GameObject* o = buildObject(obj, nullptr, ctx, 0)) {
             result.roots.push_back(o);
-            if (obj.value("persistent", false)) world_.dontDestroyOnLoad(o);
+            // A wrong type here is reported with the object's other fields.
+            if (obj.contains("persistent")) {
+                if (!obj["persistent"].is_boolean()) ctx.error("\"persistent\" must be true or false");
+                else if (obj["persistent"].get<bool>()) world_.dontDestroyOnLoad(o);
+            }
         }
     }
     // References resolve against the whole tree, then everything wakes up.
@@ -182,7 +186,12 @@ void SceneBuilder::buildComponent(const Json& comp, GameObject& o, LoadContext& 
     // A template instance may override fields of a component it already has.
     Component* target = o.getComponent(typeName);
     std::unique_ptr<Component> fresh;
-    if (!target || comp.value("add", false)) {
+    bool add = false;
+    if (comp.contains("add")) {
+        if (comp["add"].is_boolean()) add = comp["add"].get<bool>();
+        else ctx.error(typeName + ".add must be true or false");
+    }
+    if (!target || add) {
         fresh = type->create();
         target = fresh.get();
     }

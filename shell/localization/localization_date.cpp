@@ -18,6 +18,8 @@ std::string syntaxError(std::string_view text, const std::string& source, simdjs
 // Calls `add(index, k, v)` for every item; returns an error message or "".
 template <class Add>
 std::string forEachItem(std::string_view text, const std::string& source, Add&& add) {
+    // Some editors start a UTF-8 file with a byte-order mark; simdjson refuses it.
+    text = engine::withoutByteOrderMark(text);
     // One parser per thread keeps its buffers between files.
     static thread_local simdjson::dom::parser parser;
     simdjson::padded_string padded(text);

@@ -238,6 +238,24 @@ TEST(LanguageFile, KeepsTextsExactlyAndIgnoresOtherMembers) {
     EXPECT_EQ(date->items[0].k, "Brownie~0~1~TavelleHappy");
 }
 
+TEST(LanguageFile, AcceptsAByteOrderMarkAndReportsAHugeNumberWithItsPlace) {
+    tavelle::LocalizedTable table;
+    EXPECT_FALSE(tavelle::ReadLanguageFile("\xEF\xBB\xBF{\"items\": [{\"k\": \"a\", \"v\": \"A\"}]}",
+                                           "bom.json", table));
+    EXPECT_EQ(table.at("a"), "A");
+    EXPECT_TRUE(tavelle::ParseLocalizationDate("\xEF\xBB\xBF{\"items\": []}", "bom.json"));
+
+    engine::LogCapture logs;
+    std::optional<std::string> error;
+    EXPECT_NO_THROW(error = tavelle::ReadLanguageFile(
+                        "{\"items\": [\n{\"k\": \"a\", \"v\": \"A\", \"n\": 1e400}]}", "big.json", table));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("big.json:2:27: the number 1e400 is too large"), std::string::npos) << *error;
+    std::string dateError;
+    EXPECT_FALSE(tavelle::ParseLocalizationDate("{\"items\": [], \"n\": -1e999}", "big.json", &dateError));
+    EXPECT_NE(dateError.find("big.json:1:20"), std::string::npos) << dateError;
+}
+
 TEST(LanguageCodes, FontSlotsAreExactAndCaseSensitive) {
     for (std::string_view code : tavelle::LanguageCodes::kAll) {
         const bool asian = code == "Ja_JP" || code == "ko_KR" || code == "ZH_CN";

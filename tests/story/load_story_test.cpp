@@ -39,6 +39,12 @@ TEST_F(Story, MapsHoldCountsThenTheMembersOfEachLetterAndVisitor) {
     EXPECT_TRUE(LoadStory::loadError.empty());
 }
 
+TEST_F(Story, AByteOrderMarkBeforeTheFileIsAccepted) {
+    ASSERT_TRUE(LoadStory::LoadFromText(std::string("\xEF\xBB\xBF") + kOrders, "Orders.json"))
+        << LoadStory::loadError;
+    EXPECT_EQ(LoadStory::transformPositionLetters.size(), 2u);
+}
+
 TEST_F(Story, FaultsStopTheLoadAndSayWhere) {
     struct Case {
         std::string text;
@@ -52,6 +58,9 @@ TEST_F(Story, FaultsStopTheLoadAndSayWhere) {
          "step 3 appears twice"},
         {"{\"items\": [\n  {\"k\": 1, \"cO\": \"0\" \"cC\": \"0\"}\n]}", "Orders.json:2:"},
         {R"({"steps": []})", "no array \"items\""},
+        {"{\"items\": [\n  {\"k\": 1e400, \"cO\": \"0\", \"cC\": \"0\"}]}",
+         "Orders.json:2:9: the number 1e400 is too large"},
+        {R"({"items": [{"k": "3", "cO": "0", "cC": "0"}]})", "a step needs a number \"k\""},
     };
     for (const Case& c : cases) {
         LoadStory::ResetStatics();
