@@ -13,21 +13,10 @@
 #include "engine/app/engine.h"
 #include "engine/app/headless_runner.h"
 #include "engine/app/log_file.h"
+#include "engine/app/script_runner.h"
 #include "engine/app/validate.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_files.h"
-
-namespace {
-
-std::string readTextFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -77,15 +66,15 @@ int main(int argc, char** argv) {
                                                                     : cl.config.dataRoot;
             cl.script = dataRoot + "/Scripts/demo.txt";
         }
-        bool ok = false;
-        const std::string text = readTextFile(cl.script, ok);
-        if (!ok) {
-            std::cerr << "tavelle: cannot read script " << cl.script << "\n";
+        std::string why;
+        const std::optional<std::string> text = engine::readScriptFile(cl.script, why);
+        if (!text) {
+            std::cerr << "tavelle: cannot read script " << cl.script << ": " << why << "\n";
             return 2;
         }
         engine::HeadlessRunner runner(
             cl.config, [&](engine::Engine& e) { tavelle::bootGame(e, boot); }, std::cout);
-        const int rc = runner.runScript(text, cl.script);
+        const int rc = runner.runScript(*text, cl.script);
         SDL_Quit();
         return rc;
     }

@@ -2,6 +2,7 @@
 // the object tree and its hash, restart and quit.
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "engine/app/headless_runner.h"
@@ -11,6 +12,10 @@
 
 namespace engine {
 namespace {
+
+// runFrames counts in an int.
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
+constexpr double kMaxClockStepSeconds = 1e10;
 
 bool needArgs(ScriptContext& ctx, const ScriptLine& line, size_t n, const char* usage) {
     if (line.args.size() >= n) return true;
@@ -43,12 +48,18 @@ const bool kRegistered = [] {
         double s;
         if (!needArgs(ctx, l, 1, "wait SECONDS")) return;
         if (!parseScriptNumber(l.args[0], s) || s < 0) return ctx.fail("not a duration: " + l.args[0]);
-        ctx.engine.runFrames(static_cast<int>(std::llround(s * ctx.engine.config().headlessFrameRate)));
+        const double frames = std::round(s * ctx.engine.config().headlessFrameRate);
+        if (frames > kMaxFrames)
+            return ctx.fail("wait " + l.args[0] + " is longer than " + std::to_string(kMaxFrames) +
+                            " frames");
+        ctx.engine.runFrames(static_cast<int>(frames));
     });
     ScriptCommands::add("frames", "frames N", [](ScriptContext& ctx, const ScriptLine& l) {
         long long n;
         if (!needArgs(ctx, l, 1, "frames N")) return;
         if (!parseScriptInt(l.args[0], n) || n < 0) return ctx.fail("not a frame count: " + l.args[0]);
+        if (n > kMaxFrames)
+            return ctx.fail("more than " + std::to_string(kMaxFrames) + " frames: " + l.args[0]);
         ctx.engine.runFrames(static_cast<int>(n));
     });
     ScriptCommands::add(
@@ -58,6 +69,9 @@ const bool kRegistered = [] {
             if (!clock) return ctx.fail("the clock is not simulated");
             double s;
             if ((l.args[0][0] == '+' || l.args[0][0] == '-') && parseScriptNumber(l.args[0], s)) {
+                // Far enough for any test, and the ticks cannot overflow.
+                if (std::fabs(s) > kMaxClockStepSeconds)
+                    return ctx.fail("clock " + l.args[0] + ": a step may be at most 10^10 seconds");
                 clock->advanceSeconds(s);
             } else if (auto t = parseIsoLocal(l.args[0])) {
                 clock->set(*t);
@@ -87,27 +101,31 @@ const bool kRegistered = [] {
         ctx.runner.restartInScene(name);
         if (ctx.runner.engine().scenes().currentScene() != name) ctx.fail("no scene \"" + name + "\"");
     });
-    ScriptCommands::add("pref-set", "pref-set KEY int|float|string VALUE",
-                        [](ScriptContext& ctx, const ScriptLine& l) {
-                            if (!needArgs(ctx, l, 2, "pref-set KEY int|float|string VALUE")) return;
-                            const std::string& key = l.args[0];
-                            const std::string& kind = l.args[1];
-                            const std::string value = l.args.size() > 2 ? l.args[2] : "";
-                            PrefStore& prefs = ctx.engine.prefs();
-                            if (kind == "int") {
-                                long long v;
-                                if (!parseScriptInt(value, v)) return ctx.fail("not an integer: " + value);
-                                prefs.setInt(key, static_cast<int>(v));
-                            } else if (kind == "float") {
-                                double v;
-                                if (!parseScriptNumber(value, v)) return ctx.fail("not a number: " + value);
-                                prefs.setFloat(key, static_cast<float>(v));
-                            } else if (kind == "string") {
-                                prefs.setString(key, value);
-                            } else {
-                                ctx.fail("kind must be int, float or string");
-                            }
-                        });
+    ScriptCommands::add(
+        "pref-set", "pref-set KEY int|float|string VALUE", [](ScriptContext& ctx, const ScriptLine& l) {
+            if (!needArgs(ctx, l, 2, "pref-set KEY int|float|string VALUE")) return;
+            const std::string& key = l.args[0];
+            const std::string& kind = l.args[1];
+            const std::string value = l.args.size() > 2 ? l.args[2] : "";
+            PrefStore& prefs = ctx.engine.prefs();
+            if (kind == "int") {
+                long long v;
+                if (!parseScriptInt(value, v)) return ctx.fail("not an integer: " + value);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                    return ctx.fail("outside the range of an int: " + value);
+                prefs.setInt(key, static_cast<int>(v));
+            } else if (kind == "float") {
+                double v;
+                if (!parseScriptNumber(value, v)) return ctx.fail("not a number: " + value);
+                if (std::fabs(v) > std::numeric_limits<float>::max())
+                    return ctx.fail("outside the range of a float: " + value);
+                prefs.setFloat(key, static_cast<float>(v));
+            } else if (kind == "string") {
+                prefs.setString(key, value);
+            } else {
+                ctx.fail("kind must be int, float or string");
+            }
+        });
     ScriptCommands::add("expect-pref", "expect-pref KEY VALUE", [](ScriptContext& ctx, const ScriptLine& l) {
         if (!needArgs(ctx, l, 1, "expect-pref KEY VALUE")) return;
         const std::string& key = l.args[0];

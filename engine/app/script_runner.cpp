@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace engine {
@@ -88,6 +91,35 @@ bool parseScriptNumber(const std::string& s, double& out) {
 bool parseScriptInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+std::optional<std::string> scriptOutputPath(const std::string& outDir, const std::string& file) {
+    const std::filesystem::path p(file);
+    if (file.empty() || p.has_root_name() || p.has_root_directory()) return std::nullopt;
+    for (const auto& part : p)
+        if (part == "..") return std::nullopt;
+    return (std::filesystem::path(outDir) / p).string();
+}
+
+std::optional<std::string> readScriptFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "no such file";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = std::filesystem::is_directory(status) ? "it is a folder, not a script file"
+                                                      : "not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace engine

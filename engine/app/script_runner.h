@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ bool splitScriptLine(const std::string& text, ScriptLine& out);
 // leading "+" is allowed), or a whole integer.
 bool parseScriptNumber(const std::string& s, double& out);
 bool parseScriptInt(const std::string& s, long long& out);
+
+// The path of a file a script writes, `file` inside `outDir`; nullopt for an
+// absolute path or one that climbs out with "..".
+[[nodiscard]] std::optional<std::string> scriptOutputPath(const std::string& outDir, const std::string& file);
+
+// The text of a script file; nullopt, with the reason in `error`, for a
+// missing or unreadable file or a folder.
+[[nodiscard]] std::optional<std::string> readScriptFile(const std::string& path, std::string& error);
 
 }  // namespace engine
 

@@ -25,9 +25,12 @@ RenderSystem* renderSystem(ScriptContext& ctx) {
 
 ENGINE_SCRIPT_COMMAND("screenshot", "screenshot FILE.png", [](ScriptContext& ctx, const ScriptLine& l) {
     if (l.args.empty()) return ctx.fail("usage: screenshot FILE.png");
+    // A script writes only inside its output folder.
+    const std::optional<std::string> inside = scriptOutputPath(ctx.outDir, l.args[0]);
+    if (!inside) return ctx.fail("a screenshot must be a file inside --out, not " + l.args[0]);
     RenderSystem* rs = renderSystem(ctx);
     if (!rs) return;
-    const std::string path = (std::filesystem::path(ctx.outDir) / l.args[0]).string();
+    const std::string& path = *inside;
     if (!rs->saveScreenshot(path)) return ctx.fail("could not write " + path);
     ctx.out << "screenshot " << path << "\n";
 })

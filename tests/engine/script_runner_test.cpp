@@ -2,6 +2,7 @@
 // and the clock, and the clock moves with simulated frames.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "core_fixture.h"
@@ -50,12 +51,43 @@ TEST_F(RunnerFixture, UnknownCommandsAndBadArgumentsFail) {
         {"expect-scene", "usage: expect-scene NAME"},
         {"echo \"unclosed", "unbalanced quotes"},
         {"clock tomorrow", "expected +SECONDS"},
+        // Numbers beyond what the command can count fail instead of wrapping.
+        {"wait 1e10", "wait 1e10 is longer than 2147483647 frames"},
+        {"frames 2147483648", "more than 2147483647 frames: 2147483648"},
+        {"pref-set A int 99999999999", "outside the range of an int: 99999999999"},
+        {"pref-set A int -2147483649", "outside the range of an int"},
+        {"pref-set A float 1e39", "outside the range of a float"},
+        {"clock +1e300", "clock +1e300: a step may be at most 10^10 seconds"},
+        {"clock -1e11", "clock -1e11: a step may be at most"},
+        // Screenshots stay inside --out.
+        {"screenshot ../x.png", "a screenshot must be a file inside --out, not ../x.png"},
+        {"screenshot shots/../../x.png", "a screenshot must be a file inside --out"},
+        {"screenshot /x.png", "a screenshot must be a file inside --out"},
     };
     for (const Case& c : cases) {
         out.str("");
-        EXPECT_EQ(run(c.line), 1) << c.line;
-        EXPECT_NE(out.str().find(c.message), std::string::npos) << c.line << "\n" << out.str();
+        EXPECT_EQ(run(std::string("time\n") + c.line), 1) << c.line;
+        EXPECT_NE(out.str().find("t.txt:2: " + std::string(c.line) + "\n    " + c.message), std::string::npos)
+            << c.line << "\n"
+            << out.str();
     }
+    out.str("");
+    EXPECT_EQ(run("pref-set A int -2147483648\nexpect-pref A -2147483648\nframes 0\nclock +1e10\n"), 0)
+        << out.str();
+}
+
+TEST_F(RunnerFixture, ScriptFilesAreReadOnlyFromRegularFiles) {
+    std::string error;
+    EXPECT_FALSE(engine::readScriptFile(dir.string(), error));
+    EXPECT_EQ(error, "it is a folder, not a script file");
+    EXPECT_FALSE(engine::readScriptFile((dir / "none.txt").string(), error));
+    EXPECT_EQ(error, "no such file");
+    std::ofstream(dir / "s.txt") << "frames 1\n";
+    EXPECT_EQ(engine::readScriptFile((dir / "s.txt").string(), error), "frames 1\n");
+    std::ofstream(dir / "empty.txt").flush();
+    EXPECT_EQ(engine::readScriptFile((dir / "empty.txt").string(), error), "");
+    EXPECT_EQ(engine::scriptOutputPath("out", "shots/a.png"),
+              (std::filesystem::path("out") / "shots/a.png").string());
 }
 
 TEST_F(RunnerFixture, SimulatedFramesMoveTheLocalClockAndRestartKeepsIt) {
