@@ -24,6 +24,8 @@ GENERATORS = [
     ["tools/art/mushrooms.py"],
     ["tools/art/ripe_plants.py"],
     ["tools/art/cauldron_art.py"],
+    ["tools/art/drying_art.py"],
+    ["tools/art/grinder_art.py"],
 ]
 
 
