@@ -256,8 +256,8 @@ def result_card():
 
 def fire_hint():
     return obj("FireHint", [rect((0.5, 0), (620, 110), (0, 270)), image("alert_banner", imageType="sliced")], [
-        obj("Text", [rect((0.5, 0.5), (520, 80), (0, 0)),
-                     text("", 40, bestFit=True, minSize=18, maxSize=40, wrap=False),
+        obj("Text", [rect((0.5, 0.5), (580, 96), (0, 0)),
+                     text("", 40, bestFit=True, minSize=24, maxSize=40, wrap=True),
                      comp("LocalizedText", key="CauldronTapFire")]),
     ])
 
