@@ -140,21 +140,27 @@ void layoutCheck(engine::ScriptContext& ctx, const engine::ScriptLine& line) {
     if (!here && scenes.currentScene() != startScene && !startScene.empty()) {
         if (scenes.loadSceneNow(startScene)) ctx.engine.runFrames(kSettleFrames);
     }
+    // A scene load the start scene asked for (the shell opens the panorama)
+    // would land during a template's frames and free the panel under test.
+    for (int i = 0; i < kSettleFrames * 20 && scenes.loading(); ++i) ctx.engine.runFrames(1);
     for (const std::string& name : here ? std::vector<std::string>() : filesIn(data, "Templates")) {
         if (!wanted(name) || !isInterfaceTemplate(data, name)) continue;
         engine::World& world = ctx.engine.world();
-        engine::GameObject* holder = world.createObject("LayoutCheck");
-        holder->addComponent<engine::Canvas>()->sortOrder = 1000;
-        engine::GameObject* panel = scenes.instantiateTemplate(name, holder);
+        engine::GameObject* created = world.createObject("LayoutCheck");
+        created->addComponent<engine::Canvas>()->sortOrder = 1000;
+        // Kept through a scene change a template's own components may start.
+        world.dontDestroyOnLoad(created);
+        const engine::Ref<engine::GameObject> holder(created);
+        engine::GameObject* panel = scenes.instantiateTemplate(name, created);
         if (!panel) {
             ctx.out << "layout: template " << name << " does not build\n";
             ++check.findings;
         } else {
             panel->setActive(true);
             ctx.engine.runFrames(2);
-            check.auditAllLanguages(name);
+            if (holder) check.auditAllLanguages(name);
         }
-        world.destroy(holder);
+        if (holder) world.destroy(holder.get());
         ctx.engine.runFrames(1);
     }
     const glm::ivec2 size = ctx.engine.system<engine::RenderSystem>()
