@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "../game_scene_fixture.h"
 #include "cauldron/cauldron_check_points.h"
 #include "cauldron/cauldron_fire.h"
 #include "cauldron/cauldron_head.h"
@@ -35,30 +36,8 @@ using engine::GameObject;
 constexpr const char* kHead = "CauldronCanvas/Brewing/Sheet/Head";
 constexpr const char* kSerenity[] = {"nettleDrying", "turmericCoffeeGrinder", "Pine"};
 
-struct Cauldron : ::testing::Test {
-    enginetest::CoreEngine e{"cauldron", TAVELLE_SOURCE_DIR "/data"};
-    engine::PrefStore& prefs = e->prefs();
-
-    Cauldron() {
-        Game::attach(*e);
-        ResetAllClassFields();
-        engine::installDefaultSystems(*e);
-        prefs.setInt("TuterCheck", 2);
-        prefs.setInt("TutorStart", 18);
-        prefs.setInt("SerenityPotionBool", 1);
-    }
-    ~Cauldron() override { ResetAllClassFields(); }
-
-    void open() {
-        ASSERT_TRUE(e->scenes().loadSceneNow("Cauldron"));
-        e.frame(2);
-    }
-    void seconds(double s) { e.frame(static_cast<int>(s * 60 + 0.5)); }
-    GameObject* at(const std::string& path) {
-        GameObject* o = e->world().find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
+struct Cauldron : gametest::GameScene {
+    Cauldron() : GameScene("cauldron", "Cauldron") { prefs.setInt("SerenityPotionBool", 1); }
     CauldronHead& head() { return *at(kHead)->getComponent<CauldronHead>(); }
     CauldronFire& fire() { return *at("Cauldron/Fire")->getComponent<CauldronFire>(); }
     bool dropShown() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "../game_scene_fixture.h"
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "core/money_controller.h"
@@ -57,37 +58,14 @@ TEST(GardenTables, MushroomSpeciesAndPlantOffsets) {
     EXPECT_EQ(g::FindBed("Mashrooms1"), nullptr);
 }
 
-struct Garden : ::testing::Test {
-    enginetest::CoreEngine e{"garden", TAVELLE_SOURCE_DIR "/data"};
-    engine::PrefStore& prefs = e->prefs();
-
-    Garden() {
-        Game::attach(*e);
-        ResetAllClassFields();
-        prefs.setInt("TuterCheck", 2);
-        prefs.setInt("TutorStart", 18);
+struct Garden : gametest::GameScene {
+    Garden() : GameScene("garden", "Garden", /*withSystems=*/false) {
         prefs.setInt("herbs11Erth1", 1);
         prefs.setInt("PlayerMoneyCoins", 3000);
     }
-    ~Garden() override { ResetAllClassFields(); }
 
-    void open() {
-        ASSERT_TRUE(e->scenes().loadSceneNow("Garden"));
-        e.frame(2);
-    }
     // Closing the game for a while: the clock runs on, nothing else does.
     void closedFor(double seconds) { e->simulatedClock()->advanceSeconds(seconds); }
-    void seconds(double s) { e.frame(static_cast<int>(s * 60 + 0.5)); }
-
-    GameObject* at(const std::string& path) {
-        GameObject* o = e->world().find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
-    bool shown(const std::string& path) {
-        GameObject* o = at(path);
-        return o && o->activeInHierarchy();
-    }
     std::string slot(const std::string& bed, int j = 0) {
         return "Garden/Beds/" + bed + "/Ground/Slot" + std::to_string(j);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "../game_scene_fixture.h"
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/app/install_systems.h"
@@ -28,35 +29,11 @@ using namespace tavelle;
 using engine::GameObject;
 namespace g = tavelle::garden;
 
-struct Visits : ::testing::Test {
-    enginetest::CoreEngine e{"gardenvisits", TAVELLE_SOURCE_DIR "/data"};
-    engine::PrefStore& prefs = e->prefs();
-
-    Visits() {
-        Game::attach(*e);
-        ResetAllClassFields();
-        engine::installDefaultSystems(*e);
-        prefs.setInt("TuterCheck", 2);
-        prefs.setInt("TutorStart", 18);
+struct Visits : gametest::GameScene {
+    Visits() : GameScene("gardenvisits", "Garden") {
         prefs.setInt("herbs11Erth1", 1);
         prefs.setInt("spicesErth1", 1);
         prefs.setInt("PlayerMoneyCoins", 3000);
-    }
-    ~Visits() override { ResetAllClassFields(); }
-
-    void open() {
-        ASSERT_TRUE(e->scenes().loadSceneNow("Garden"));
-        e.frame(2);
-    }
-    void seconds(double s) { e.frame(static_cast<int>(s * 60 + 0.5)); }
-    GameObject* at(const std::string& path) {
-        GameObject* o = e->world().find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
-    bool shown(const std::string& path) {
-        GameObject* o = at(path);
-        return o && o->activeInHierarchy();
     }
     static std::string slot(const std::string& bed, int j = 0) {
         return "Garden/Beds/" + bed + "/Ground/Slot" + std::to_string(j);

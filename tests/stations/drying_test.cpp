@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "../game_scene_fixture.h"
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/app/install_systems.h"
@@ -121,33 +122,8 @@ ENGINE_OPERATION(TutorProbe, "NextStep", &TutorProbe::NextStep)
 
 namespace {
 
-struct DryingRack : ::testing::Test {
-    enginetest::CoreEngine e{"drying", TAVELLE_SOURCE_DIR "/data"};
-    engine::PrefStore& prefs = e->prefs();
-
-    DryingRack() {
-        Game::attach(*e);
-        ResetAllClassFields();
-        engine::installDefaultSystems(*e);
-        prefs.setInt("TuterCheck", 2);
-        prefs.setInt("TutorStart", 18);
-    }
-    ~DryingRack() override { ResetAllClassFields(); }
-
-    void open() {
-        ASSERT_TRUE(e->scenes().loadSceneNow("Drying"));
-        e.frame(2);
-    }
-    void seconds(double s) { e.frame(static_cast<int>(s * 60 + 0.5)); }
-    GameObject* at(const std::string& path) {
-        GameObject* o = e->world().find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
-    bool shown(const std::string& path) {
-        GameObject* o = at(path);
-        return o && o->activeInHierarchy();
-    }
+struct DryingRack : gametest::GameScene {
+    DryingRack() : GameScene("drying", "Drying") {}
     static std::string slot(int n) { return "Drying/Slots/Slot" + std::to_string(n); }
     std::string herbSprite(int n) {
         return at(slot(n) + "/Herb")->getComponent<engine::SpriteRenderer>()->sprite;
