@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     }
 
     if (cl.validate) {
+        // The report is the output; the log adds only what failed, unless --verbose.
+        if (!cl.verbose) engine::setTerminalLevel(engine::LogLevel::Failure);
         cl.config.headless = true;
         cl.config.prefsInMemory = true;
         engine::Engine eng(cl.config);

@@ -91,7 +91,8 @@ std::string commandLineHelp(const std::string& program) {
            "                         size the window had last time)\n"
            "  --lang CODE            interface language, e.g. en_US\n"
            "  --scene NAME           start in scene NAME alone, without the game around it (development)\n"
-           "  --validate             load every scene and template, report problems, exit\n"
+           "  --validate             load every scene, template, language file and the story,\n"
+           "                         report problems, exit (1 when any)\n"
            "  --verbose              print every log line on the terminal (the full log is always in\n"
            "                         tavelle.log beside the save store)\n";
 }
