@@ -9,6 +9,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/ui_pass.h"
 
 namespace engine {
 namespace {
@@ -82,16 +83,10 @@ std::vector<LabelFinding> auditInterface(RenderSystem& rs, World& world, const L
             nested = p->getComponent<Canvas>() != nullptr;
         if (nested) continue;
         GameObject& root = *c->gameObject();
-        const float scale = c->scaleFor(output);
-        const UiRect full{0.f, 0.f, output.x / scale, output.y / scale};
-        glm::mat3 toScreen(1.f);
-        toScreen[0] = glm::vec3(scale, 0.f, 0.f);
-        toScreen[1] = glm::vec3(0.f, -scale, 0.f);
-        toScreen[2] = glm::vec3(0.f, output.y, 1.f);
-        RectTransform* rt = root.getComponent<RectTransform>();
-        if (!rt) rt = root.addComponent<RectTransform>();
-        rt->setComputed(full, toScreen);
-        rt->setCanvasScale(scale);
+        const CanvasRoot laid = layOutCanvasRoot(*c, output);
+        const float scale = laid.scale;
+        const UiRect& full = laid.full;
+        const glm::mat3& toScreen = laid.toScreen;
         Audit a{rs, options, scale, out};
         for (size_t i = 0; i < root.childCount(); ++i)
             if (GameObject* ch = root.child(i)) visit(a, *ch, full, toScreen);

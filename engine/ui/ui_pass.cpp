@@ -101,17 +101,11 @@ void drawInterface(RenderSystem& rs, World& world, DrawList& list) {
     int passIndex = 1;
     for (Canvas* c : canvases) {
         GameObject& root = *c->gameObject();
-        const float scale = c->scaleFor(out);
-        const UiRect full{0.f, 0.f, out.x / scale, out.y / scale};
-        // Canvas units (y up) -> output pixels (y down).
-        glm::mat3 toScreen(1.f);
-        toScreen[0] = glm::vec3(scale, 0.f, 0.f);
-        toScreen[1] = glm::vec3(0.f, -scale, 0.f);
-        toScreen[2] = glm::vec3(0.f, out.y, 1.f);
-        RectTransform* rt = root.getComponent<RectTransform>();
-        if (!rt) rt = root.addComponent<RectTransform>();
-        rt->setComputed(full, toScreen);
-        rt->setCanvasScale(scale);
+        const CanvasRoot laid = layOutCanvasRoot(*c, out);
+        const float scale = laid.scale;
+        const UiRect& full = laid.full;
+        const glm::mat3& toScreen = laid.toScreen;
+        RectTransform* rt = laid.rect;
         Pass pass{rs, list, DrawKey{passIndex++, 0, 0, 0.f}, scale};
         UiDrawContext ctx{rs, list, *rt, pass.key, -1, scale, 1.f};
         for (auto& comp : root.components())
@@ -132,6 +126,22 @@ void emitUiQuad(UiDrawContext& ctx, TextureId texture, const UiRect& r, const gl
     ctx.list.addQuad({tl, color, {uv.x, uv.y}}, {tr, color, {uv.z, uv.y}}, {br, color, {uv.z, uv.w}},
                      {bl, color, {uv.x, uv.w}});
     ctx.list.end();
+}
+
+CanvasRoot layOutCanvasRoot(Canvas& canvas, glm::vec2 output) {
+    CanvasRoot r;
+    r.scale = canvas.scaleFor(output);
+    r.full = UiRect{0.f, 0.f, output.x / r.scale, output.y / r.scale};
+    // Canvas units (y up) -> output pixels (y down).
+    r.toScreen[0] = glm::vec3(r.scale, 0.f, 0.f);
+    r.toScreen[1] = glm::vec3(0.f, -r.scale, 0.f);
+    r.toScreen[2] = glm::vec3(0.f, output.y, 1.f);
+    GameObject& root = *canvas.gameObject();
+    r.rect = root.getComponent<RectTransform>();
+    if (!r.rect) r.rect = root.addComponent<RectTransform>();
+    r.rect->setComputed(r.full, r.toScreen);
+    r.rect->setCanvasScale(r.scale);
+    return r;
 }
 
 }  // namespace engine
