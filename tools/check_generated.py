@@ -12,21 +12,22 @@ regeneration: run the generator named in the report and commit its output.
 The exit code is 1 when a generated file is stale."""
 import argparse
 import filecmp
+import glob
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 
-# Each generator, run from the root of the copy with its default output.
+# Each generator, run from the root of the copy with its default output:
+# the scenes, the two older art sets, and every art set's tools/art/*_art.py.
+ART_SETS = sorted(os.path.relpath(p, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+                  for p in glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "art", "*_art.py")))
 GENERATORS = [
     ["tools/scenes/build_scenes.py"],
     ["tools/art/mushrooms.py"],
     ["tools/art/ripe_plants.py"],
-    ["tools/art/cauldron_art.py"],
-    ["tools/art/drying_art.py"],
-    ["tools/art/grinder_art.py"],
-]
+] + [[p.replace(os.sep, "/")] for p in ART_SETS]
 
 
 def tracked_files(root):

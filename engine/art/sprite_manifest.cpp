@@ -1,5 +1,6 @@
 #include "engine/art/sprite_manifest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/data_folder.h"
@@ -25,10 +26,16 @@ void SpriteManifest::load(const DataFolder& data) {
     namespace fs = std::filesystem;
     const fs::path artRoot = fs::path(data.fullPath("Art"));
     std::error_code ec;
+    std::vector<std::string> partManifests;  // Art/<folder>/.../sprites.json
     if (fs::is_directory(artRoot, ec)) {
         for (auto it = fs::recursive_directory_iterator(artRoot, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
+            if (!it->is_regular_file()) continue;
+            if (it->path().filename() == "sprites.json" && it->path().parent_path() != artRoot) {
+                partManifests.push_back("Art/" + fs::relative(it->path(), artRoot, ec).generic_string());
+                continue;
+            }
+            if (it->path().extension() != ".svg") continue;
             SpriteInfo info;
             info.name = it->path().stem().string();
             info.file = "Art/" + fs::relative(it->path(), artRoot, ec).generic_string();
@@ -41,6 +48,11 @@ void SpriteManifest::load(const DataFolder& data) {
         logFailure("art: no Art folder in " + data.root());
     }
     if (auto bytes = data.read("Art/sprites.json")) addManifestJson(*bytes, "Art/sprites.json");
+    // Each art set may keep its entries in a manifest of its own folder, so
+    // the sets' generators never write the same file; read in path order.
+    std::sort(partManifests.begin(), partManifests.end());
+    for (const auto& part : partManifests)
+        if (auto bytes = data.read(part)) addManifestJson(*bytes, part);
 }
 
 void SpriteManifest::addManifestJson(std::string_view text, std::string_view source) {

@@ -14,6 +14,9 @@
 // border: 9-slice insets in reference pixels, [left, top, right, bottom]
 //         (or {"left":..,"top":..,"right":..,"bottom":..}); all 0 = not sliced.
 // Files not named in the manifest are still sprites, with the defaults.
+// A file named sprites.json in a folder under Art/ (Art/Characters/sprites.json)
+// is read after the main one, in path order, with the same fields; an art set
+// keeps its entries there so that its generator writes only its own file.
 #include <map>
 #include <optional>
 #include <string>
@@ -37,7 +40,8 @@ struct SpriteInfo {
 
 class SpriteManifest {
 public:
-    // Reads Art/sprites.json (if any) and finds every SVG under Art/.
+    // Reads Art/sprites.json and the folders' sprites.json files (if any) and
+    // finds every SVG under Art/.
     // Problems are logged with the file and the entry; the rest still loads.
     void load(const DataFolder& data);
     // Parses a manifest document (tests); entries are added or replaced.

@@ -3,6 +3,7 @@
 // degrades to a logged placeholder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,9 +37,20 @@ const char* kSquare =
 
 TEST(Art, ShippedArtUsesNoTextOrImagesAndMatchesTheManifest) {
     const fs::path art = fs::path(TAVELLE_SOURCE_DIR) / "data" / "Art";
-    std::optional<Json> manifest;
+    // The main manifest, then the folders' own ones (the game reads them so).
+    std::optional<Json> manifest = Json::object();
     if (fs::exists(art / "sprites.json"))
         manifest = parseJson(readFile(art / "sprites.json"), "sprites.json");
+    ASSERT_TRUE(manifest);
+    std::vector<fs::path> parts;
+    for (auto& e : fs::recursive_directory_iterator(art))
+        if (e.path().filename() == "sprites.json" && e.path().parent_path() != art) parts.push_back(e.path());
+    std::sort(parts.begin(), parts.end());
+    for (auto& part : parts) {
+        auto table = parseJson(readFile(part), part.string());
+        ASSERT_TRUE(table) << part;
+        for (auto& [name, entry] : table->items()) (*manifest)[name].update(entry);
+    }
     int files = 0;
     for (auto& e : fs::recursive_directory_iterator(art)) {
         if (e.path().extension() != ".svg") continue;
@@ -122,6 +134,30 @@ TEST(Art, ManifestReadsPivotBorderAndReportsBadEntries) {
     EXPECT_TRUE(logs.contains("sprite \"broken\""));
     EXPECT_TRUE(logs.contains("\"ppu\" must be a positive number"));
     EXPECT_TRUE(logs.contains("\"border\" must be"));
+}
+
+TEST(Art, FolderManifestsAddToTheMainOneInPathOrder) {
+    prefs_test::TempDir dir;
+    fs::create_directories(dir.path() / "Art" / "Cast" / "Faces");
+    std::ofstream(dir.path() / "Art" / "Cast" / "a.svg") << kSquare;
+    std::ofstream(dir.path() / "Art" / "sprites.json") << R"({"a": {"ppu": 50}})";
+    std::ofstream(dir.path() / "Art" / "Cast" / "sprites.json")
+        << R"({"a": {"pivot": [0, 0]}, "b": {"ppu": 7}})";
+    std::ofstream(dir.path() / "Art" / "Cast" / "Faces" / "sprites.json")
+        << R"({"b": {"file": "Cast/a.svg", "ppu": 20}})";
+    DataFolder data(dir.path().string());
+    SpriteManifest m;
+    LogCapture logs;
+    m.load(data);
+    ASSERT_NE(m.find("a"), nullptr);
+    EXPECT_EQ(m.find("a")->pixelsPerUnit, 50.f);         // kept from the main manifest
+    EXPECT_EQ(m.find("a")->pivot, glm::vec2(0.f, 1.f));  // added by the folder's
+    // "Art/Cast/Faces/sprites.json" sorts before "Art/Cast/sprites.json": the
+    // deeper file gives "b" its file, the shallower one then its ppu.
+    ASSERT_NE(m.find("b"), nullptr);
+    EXPECT_EQ(m.find("b")->file, "Art/Cast/a.svg");
+    EXPECT_EQ(m.find("b")->pixelsPerUnit, 7.f);
+    EXPECT_FALSE(logs.contains("no file"));
 }
 
 TEST(Art, SecondRasterizationComesFromTheDiskCache) {

@@ -5,16 +5,16 @@ manifest (data/Art/sprites.json: picture sizes and the panorama's regions)
 and the sample settings screen (data/Scenes/Sample.json), whose panel is
 reused as the shell's settings panel.
 
+Scenes with a module of their own (tools/scenes/<name>_scene.py: the
+garden, the kitchen, the stations...) are found by their file names.
+
 Run after changing this file or the art manifest:
     python3 tools/scenes/build_scenes.py
 """
 import copy
+import importlib
+import os
 
-import drying_scene  # the drying rack has a module of its own
-import cauldron_scene  # the cauldron has a module of its own
-import garden_scene  # the garden has a module of its own
-import grinder_scene  # the coffee grinder has a module of its own
-import kitchen_scene  # the kitchen has a module of its own
 import stations_kit  # the stations' shared sheet and success panel
 from scene_kit import (CAMERA_HALF, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
                        image, obj, rect, registry, sample_node, set_component, sprite_units, text,
@@ -259,17 +259,23 @@ def place_scene(name, sprite):
     write(name, [registry(), obj("Scene", [comp("CameraAdjuster")]), world_backdrop(sprite), title_canvas(name)])
 
 
+def scene_modules():
+    """Every tools/scenes/<name>_scene.py, in name order: each has a function
+    <name>_scene() that writes its scenes (after the placeholders, so a real
+    scene replaces its place's stand-in)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    names = sorted(f[:-3] for f in os.listdir(here) if f.endswith("_scene.py"))
+    return [importlib.import_module(n) for n in names]
+
+
 def main():
     shell_scene()
     panorama_scene()
-    kitchen_scene.kitchen_scene()
     stations_kit.write_templates()
     for name, sprite in PLACES.items():
         place_scene(name, sprite)
-    garden_scene.garden_scene()
-    cauldron_scene.cauldron_scene()
-    drying_scene.drying_scene()
-    grinder_scene.grinder_scene()
+    for module in scene_modules():
+        getattr(module, module.__name__)()
 
 
 if __name__ == "__main__":

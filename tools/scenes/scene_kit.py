@@ -17,7 +17,30 @@ def load(rel):
         return json.load(f)
 
 
-SPRITES = load("Art/sprites.json")
+def load_sprites():
+    """The art manifest: Art/sprites.json, then every sprites.json in a folder
+    under Art/ in path order (an art set keeps its entries in its own folder),
+    later entries adding to or replacing earlier ones, as the game reads them."""
+    sprites = load("Art/sprites.json")
+    sprites = dict(sprites.get("sprites", sprites))
+    parts = []
+    art = os.path.join(DATA, "Art")
+    for dirpath, dirs, names in os.walk(art):
+        dirs.sort()
+        if dirpath != art and "sprites.json" in names:
+            parts.append(os.path.relpath(os.path.join(dirpath, "sprites.json"), DATA))
+    for rel in sorted(p.replace(os.sep, "/") for p in parts):
+        table = load(rel)
+        for name, entry in table.get("sprites", table).items():
+            if name.startswith("_"):
+                continue
+            merged = dict(sprites.get(name, {}))
+            merged.update(entry)
+            sprites[name] = merged
+    return sprites
+
+
+SPRITES = load_sprites()
 REQUIRED_SOUNDS = load("Audio/required.json")
 
 
