@@ -178,6 +178,11 @@ def shell_scene():
     fonts.update({k: "Arial" for k in ("Zh", "Ja", "Ko")})
     files = ["interface", "characters", "potions", "ingredients", "letters", "visitors", "residents", "pies",
              "tutorial", "story", "sleep", "cauldron", "feedback", "stations"]
+    # A screen's texts may come in a file of their own: every other file of
+    # the English folder is read after these, in name order.
+    english = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                           "data", "Localization", "en_US")
+    files += sorted(f[:-5] for f in os.listdir(english) if f.endswith(".json") and f[:-5] not in files)
     localization = obj("LocalizationManager", [comp("LocalizationManager", filesNames=files, **fonts),
                                                comp("TagNotDestroed")], tag="LocalizationManager")
     # The game manager (the day and the sleep) comes after the registry, so
