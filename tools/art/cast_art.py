@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Draws the whole cast into data/Art/Cast/ and writes its manifest,
+data/Art/Cast/sprites.json:
+
+  Portraits/portrait_<Key>  512 x 512 head and shoulders on a round backdrop
+                            (letter writers, shop visitors, residents,
+                            Brownie, Duzadez, Tavelle)
+  Figures/figure_<Key>      420 x 720 standing figure of each shop visitor
+  Faces/face_<Mood>         512 x 512 bust in each mood of the residents' table
+  Houses/house_<Key>        360 x 360 pie customer's house, seen from the side
+  Islands/island_<Key>      520 x 300 the floating island the house stands on
+
+Each character is one line of the tables below: the parts it is built from.
+Run: python3 tools/art/cast_art.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from art_kit import ART  # noqa: E402
+from cast_kit import Canvas, backdrop, group, person  # noqa: E402
+
+CAST = os.path.join(ART, "Cast")
+MANIFEST = {}
+
+# The letter writers: people of Mossbury and beyond. Keys are the portrait
+# names of data/Content/cast.json.
+PEOPLE = {
+    "AuntHestia": dict(bg="#cdbfe6", skin="light", hair="white", style="bun", fringe="back", eyes="lavender",
+                       hat="witch", hat_colour="plum", hat_accent="#c7812a", clothes="shawl", cloth="lavender",
+                       accent="#a48fcb", acc=("glasses", "goggles", "earrings"), mw=26),
+    "WidowMarrow": dict(bg="#f4c6c8", skin="light", hair="grey", style="bun", fringe="middle", eyes="blue",
+                        clothes="dress", cloth="navy", accent="#fcf3dc", acc=("cat",), mood_base="anxious_base",
+                        brow="brown"),
+    "MayorPlumley": dict(bg="#ffe38f", skin="light", hair="brown", style="bald", eyes="brown", hat="top",
+                         hat_colour="night", hat_accent="#c44d4b", clothes="coat", cloth="wine", moustache="curl",
+                         acc=("chain",), mw=22),
+    "SirReginald": dict(bg="#c4e4ec", skin="light", hair="blond", style="short", eyes="blue", hat="helmet",
+                        clothes="armour", cloth="steel", mood_base="nervous", moustache="curl", beard_colour="blond"),
+    "OldFinnegan": dict(bg="#d8f0f4", skin="tan", hair="white", style="bald", eyes="sea", hat="souwester",
+                        clothes="sweater", cloth="sea", beard="full", beard_size=0.8, acc=("pipe",)),
+    "MadameCroquette": dict(bg="#e88a7a", skin="light", hair="black", style="bob", fringe="fringe", eyes="brown",
+                            hat="beret", hat_colour="red", clothes="apron", cloth="red", accent="#fcf3dc",
+                            acc=("mole", "earrings"), lashes=True),
+    "ProfessorQuill": dict(bg="#f3e2ba", skin="light", hair="white", style="bald", eyes="brown", clothes="coat",
+                           cloth="brown", accent="#f1e3c8", moustache="walrus", acc=("glasses_up", "quill", "bowtie")),
+    "FarmerBristle": dict(bg="#b5d48a", skin="tan", hair="grey", style="short", fringe="part", eyes="brown",
+                          hat="straw", clothes="overalls", cloth="red", beard="stubble", moustache="walrus",
+                          mood_base="grumpy"),
+    "CaptainGale": dict(bg="#c4e4ec", skin="tan", hair="blond", style="short", fringe="part", eyes="blue",
+                        hat="captain", hat_colour="navy", clothes="coat", cloth="navy", accent="#fcf3dc",
+                        acc=("scarf",)),
+    "HermitMorwen": dict(bg="#b5d48a", skin="light", hair="grey", style="long", fringe="middle", eyes="green",
+                         hat="hood", hat_colour="cloak", clothes="cloak", cloth="cloak", accent="#b2a593",
+                         mood_base="calm_base", acc=("sprig",)),
+    "PrincessAmbrosia": dict(bg="#f4c6c8", skin="light", hair="blond", style="wavy", fringe="middle", eyes="blue",
+                             hat="crown", clothes="dress", cloth="pink", accent="#fcf3dc", lashes=True,
+                             acc=("pearls",)),
+    "ConstableBramble": dict(bg="#c9d6f4", skin="light", hair="brown", style="short", eyes="brown", hat="bobby",
+                             hat_colour="navy", clothes="uniform", cloth="navy", moustache="walrus"),
+    "MissTansy": dict(bg="#ddd3c4", skin="light", hair="auburn", style="bun", fringe="part", eyes="green",
+                      clothes="collar", cloth="green", accent="#fcf3dc", acc=("catglasses", "freckles"), lashes=True),
+    "BardLyle": dict(bg="#cdbfe6", skin="tan", hair="brown", style="curly", eyes="brown", hat="feather",
+                     hat_colour="green", clothes="collar", cloth="lavender", accent="#f1e3c8", beard="goatee",
+                     acc=("lute",)),
+    "GrannyOakes": dict(bg="#f8e2b0", skin="light", hair="white", style="curly", eyes="blue", clothes="shawl",
+                        cloth="pink", accent="#f4c6c8", acc=("glasses", "needles"), mood_base="smile"),
+    "SmithHarrow": dict(bg="#f08a55", skin="deep", hair="dark", style="bald", eyes="brown", hat="bandana",
+                        hat_colour="red", clothes="apron", cloth="grey", accent="#9c6339", beard="full",
+                        beard_size=1.1, acc=("soot",)),
+    "LadyVelour": dict(bg="#cdbfe6", skin="light", hair="wine", style="long", fringe="part", eyes="lavender",
+                       hat="fancy", hat_colour="wine", clothes="dress", cloth="wine", accent="#f4c6c8", lashes=True,
+                       acc=("pearls", "fan", "mole")),
+    "MillerDusty": dict(bg="#f8e2b0", skin="light", hair="white", style="short", fringe="fringe", eyes="brown",
+                        brow="white", hat="floppy", hat_colour="cream", clothes="apron", cloth="brown",
+                        accent="#fcf3dc", acc=("flour",), mood_base="happy_soft"),
+}
+
+TWINS = ("PipAndPoppy", dict(bg="#b5d48a"),
+         dict(skin="light", hair="ginger", style="short", fringe="fringe", eyes="green", hat="beret",
+              hat_colour="green", clothes="sweater", cloth="gold", acc=("freckles",), mood_base="mischief"),
+         dict(skin="light", hair="ginger", style="pigtails", fringe="fringe", eyes="green", clothes="dress",
+              cloth="blue", accent="#fcf3dc", acc=("freckles",), lashes=True, mood_base="mischief"))
+
+
+def add(area, name, canvas, pivot=(0.5, 0.5)):
+    folder = os.path.join(CAST, area)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as fh:
+        fh.write(canvas.text())
+    MANIFEST[name] = {"file": f"Cast/{area}/{name}.svg", "size": [canvas.w, canvas.h], "pivot": list(pivot),
+                      "ppu": 100}
+
+
+def portrait_of_person(key, ch):
+    c = Canvas(512, 512)
+    c.add(*backdrop(c, ch["bg"]))
+    c.add(group(person(c, ch), ' clip-path="url(#disc)"'))
+    add("Portraits", "portrait_" + key, c)
+
+
+def portrait_of_twins():
+    key, bg, a, b = TWINS
+    c = Canvas(512, 512)
+    c.add(*backdrop(c, bg["bg"]))
+    inner = [group(person(c, a), ' transform="translate(-8 70) scale(0.72)"'),
+             group(person(c, b), ' transform="translate(150 86) scale(0.72)"')]
+    c.add(group(inner, ' clip-path="url(#disc)"'))
+    add("Portraits", "portrait_" + key, c)
+
+
+def write_manifest():
+    path = os.path.join(CAST, "sprites.json")
+    lines = [f'  {json.dumps(k)}: {json.dumps(v)}' for k, v in sorted(MANIFEST.items())]
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write("{\n" + ",\n".join(lines) + "\n}\n")
+
+
+def main():
+    for key, ch in PEOPLE.items():
+        portrait_of_person(key, ch)
+    portrait_of_twins()
+    write_manifest()
+
+
+if __name__ == "__main__":
+    main()

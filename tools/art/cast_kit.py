@@ -1,0 +1,918 @@
+"""Drawing parts for the cast (tools/art/cast_art.py): one hand for every
+character. A character is a table of parts (species, skin, hair, hat,
+clothes, accessories); a mood is a set of eyes, brows, mouth and an optional
+gesture. Every part is drawn in the same 512 x 512 head space (head centre
+about 256, 236), so a portrait, a mood face and the head of a standing
+figure are the same drawing, and every character shares the ink line, the
+light from the upper left and the palette of data/Art/palette.json.
+
+Soft shading comes from gradients only (no blur filters): the game turns
+every SVG into a texture when it starts, and a cast of two hundred sprites
+must stay quick to rasterize."""
+import math
+
+from art_kit import (BERRY, BERRY_D, BERRY_L, BLUE, BLUE_D, BLUE_L, CAP, CLOAK, EARTH, FLAME, FLAME_D,
+                     FLAME_L, GLOW_WARM, GOLD, GOLD_D, GOLD_L, GOLD_S, HERB, HERB_D, HERB_L, INK, LAV, LAV_D,
+                     LAV_L, OUTLINE, OYS, OYS_D, OYS_L, PARCH_D, PARCH_E, PARCH_L, PARCH_M, PINK, PINK_D,
+                     PINK_L, SEA, SEA_D, SEA_L, SHADOW, SHINE, SKY_DAY, SKY_WARM, SOFT, STEM, WOOD_D, WOOD_L,
+                     WOOD_M, NIGHT, P, f, hexmix, smooth)
+
+SKIN_L, SKIN, SKIN_S = "#fbe3cc", "#f3cba8", "#e0a883"
+TAN_L, TAN, TAN_S = "#efc49c", "#d9a57c", "#b9835e"
+DEEP_L, DEEP, DEEP_S = "#c48d64", "#a8744f", "#86573a"
+AUB_L, AUB, AUB_D = "#d9814a", "#a9502e", "#73331f"
+BLUEBERRY_L, BLUEBERRY, BLUEBERRY_D = "#a9b2da", "#5a649f", "#383f73"
+WINE = "#5e2230"
+GLOW_MAGIC = "#9ff0c8"
+
+SKINS = {"light": (SKIN_L, SKIN, SKIN_S), "tan": (TAN_L, TAN, TAN_S), "deep": (DEEP_L, DEEP, DEEP_S)}
+HAIRS = {
+    "auburn": (AUB_L, AUB, AUB_D), "brown": (WOOD_L, WOOD_M, WOOD_D), "dark": (WOOD_M, WOOD_D, INK),
+    "blond": (GOLD_L, GOLD, GOLD_D), "grey": (PARCH_L, OYS_L, OYS), "white": (PARCH_L, STEM, OYS_L),
+    "ginger": (FLAME_L, CAP, AUB_D), "wine": (PINK_D, WINE, INK), "black": (BLUEBERRY_D, "#2f2a3a", INK),
+}
+# The colours of clothes and hats, by name: (light, mid, dark).
+CLOTH = {
+    "green": (HERB_L, HERB, HERB_D), "cloak": (HERB, CLOAK, "#2f5236"), "red": (BERRY_L, BERRY, BERRY_D),
+    "lavender": (LAV_L, LAV, LAV_D), "plum": ("#7d68a3", "#5d4a7e", "#45375f"), "blue": (BLUE_L, BLUE, BLUE_D),
+    "navy": (BLUEBERRY_L, BLUEBERRY, BLUEBERRY_D), "sea": (SEA_L, SEA, SEA_D), "gold": (GOLD_L, GOLD, GOLD_D),
+    "brown": (WOOD_L, WOOD_M, WOOD_D), "earth": (CAP, EARTH, WOOD_D), "cream": (PARCH_L, STEM, PARCH_E),
+    "paper": (PARCH_L, PARCH_M, PARCH_D), "steel": (PARCH_L, OYS_L, OYS_D), "grey": (OYS_L, OYS, OYS_D),
+    "pink": (PINK_L, PINK, PINK_D), "wine": (PINK_D, WINE, "#3e1620"), "flame": (FLAME_L, FLAME, FLAME_D),
+    "night": (BLUEBERRY, NIGHT, "#1d1a36"), "leather": (WOOD_M, WOOD_D, "#4a2a18"),
+}
+
+CX = 256
+HY = 236  # head centre
+EY = 250  # eye line
+
+
+class Canvas:
+    """Collects the defs (each id once) and the drawing of one SVG."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.defs = {}
+        self.body = []
+
+    def d(self, id_, text):
+        self.defs.setdefault(id_, text)
+        return f"url(#{id_})"
+
+    def add(self, *items):
+        self.body.extend(i for i in items if i)
+
+    def text(self):
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+                f'viewBox="0 0 {self.w} {self.h}">\n<defs>{"".join(self.defs.values())}</defs>\n'
+                f'<g stroke-linecap="round" stroke-linejoin="round">\n' + "\n".join(self.body) + "\n</g></svg>\n")
+
+    # gradients -----------------------------------------------------------------
+    def vgrad(self, c0, c1, x2=0, y2=1):
+        id_ = "v" + c0[1:] + c1[1:] + (f"{x2}{y2}" if (x2, y2) != (0, 1) else "")
+        return self.d(id_, f'<linearGradient id="{id_}" x1="0" y1="0" x2="{x2}" y2="{y2}">'
+                           f'<stop offset="0" stop-color="{c0}"/><stop offset="1" stop-color="{c1}"/>'
+                           f'</linearGradient>')
+
+    def rgrad(self, c0, c1, c2, cx=0.38, cy=0.3, r=0.8):
+        id_ = "r" + c0[1:] + c1[1:] + c2[1:] + f"{int(cx * 100)}{int(cy * 100)}{int(r * 100)}"
+        return self.d(id_, f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}">'
+                           f'<stop offset="0" stop-color="{c0}"/><stop offset="0.55" stop-color="{c1}"/>'
+                           f'<stop offset="1" stop-color="{c2}"/></radialGradient>')
+
+    def fade(self, c, op=0.6):
+        """A radial gradient from colour c to nothing: blush, glow, soft shadow."""
+        id_ = "f" + c[1:] + str(int(op * 100))
+        return self.d(id_, f'<radialGradient id="{id_}" cx="0.5" cy="0.5" r="0.5">'
+                           f'<stop offset="0" stop-color="{c}" stop-opacity="{op}"/>'
+                           f'<stop offset="0.6" stop-color="{c}" stop-opacity="{op * 0.55:.2f}"/>'
+                           f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>')
+
+    def clip(self, id_, shape):
+        return self.d(id_, f'<clipPath id="{id_}">{shape}</clipPath>')
+
+
+# primitives ------------------------------------------------------------------------
+def pth(d, fill="none", stroke=OUTLINE, sw=5, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{f(sw)}"' if stroke else ""
+    return f'<path d="{d}" fill="{fill}"{s}{extra}/>'
+
+
+def ell(cx, cy, rx, ry, fill, stroke=OUTLINE, sw=5, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{f(sw)}"' if stroke else ""
+    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}"{s}{extra}/>'
+
+
+def circ(cx, cy, r, fill, stroke=OUTLINE, sw=5, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{f(sw)}"' if stroke else ""
+    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{fill}"{s}{extra}/>'
+
+
+def line(pts, stroke=OUTLINE, sw=4, extra=""):
+    return pth(smooth(pts, closed=False), "none", stroke, sw, extra)
+
+
+def group(items, extra=""):
+    return f"<g{extra}>" + "".join(i for i in items if i) + "</g>"
+
+
+def mirror(items):
+    """The same shapes mirrored about the head's centre line."""
+    return group(items, f' transform="translate({2 * CX} 0) scale(-1 1)"')
+
+
+def blob(cx, cy, rx, ry, squash=0.0, n=12, wobble=0.0, seed=0):
+    """A closed soft shape through n points of an ellipse; squash narrows the
+    lower half (a chin), wobble makes it lumpy (a potato, a cloud)."""
+    pts = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        k = 1 - squash * max(0.0, math.sin(t))
+        w = 1 + wobble * math.sin(3.1 * i + seed)
+        pts.append((cx + rx * math.cos(t) * k * w, cy + ry * math.sin(t) * w))
+    return smooth(pts)
+
+
+def star_path(cx, cy, r, inner=0.45, points=5, rot=-90, round_=0.18):
+    pts = []
+    for i in range(points * 2):
+        rr = r if i % 2 == 0 else r * inner
+        a = math.radians(rot + 180 * i / points)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    out = ["M"]
+    n = len(pts)
+    for i, (x, y) in enumerate(pts):
+        if i % 2 == 0:  # round each outer tip a little
+            px, py = pts[i - 1]
+            nx, ny = pts[(i + 1) % n]
+            a = (x + (px - x) * round_, y + (py - y) * round_)
+            b = (x + (nx - x) * round_, y + (ny - y) * round_)
+            out += ([] if i == 0 else ["L"]) + [a[0], a[1], "Q", x, y, b[0], b[1]]
+        else:
+            out += ["L", x, y]
+    return P(*out, "Z")
+
+
+def sparkle(x, y, r, fill=SHINE):
+    k = r * 0.22
+    d = P("M", x, y - r, "Q", x + k, y - k, x + r, y, "Q", x + k, y + k, x, y + r,
+          "Q", x - k, y + k, x - r, y, "Q", x - k, y - k, x, y - r, "Z")
+    return pth(d, fill, SOFT, 2.5)
+
+
+def shine(pts, sw=6, op=0.7):
+    return line(pts, SHINE, sw, f' opacity="{op}"')
+
+
+# expressions -----------------------------------------------------------------------
+class Layout:
+    """Where a face's features sit: eye centres at cx +- dx on line ey, eye size
+    s (1 = a human's), brows by, mouth my with half width mw."""
+
+    def __init__(self, cx=CX, ey=EY, dx=42, s=1.0, by=None, my=None, mw=24, nose=True, lid=SKIN,
+                 iris=(HERB_L, HERB, HERB_D), lashes=False, blush=True, tone=OUTLINE):
+        self.cx, self.ey, self.dx, self.s = cx, ey, dx, s
+        self.by = by if by is not None else ey - 40 * s
+        self.my = my if my is not None else ey + 58
+        self.mw, self.nose, self.lid, self.iris = mw, nose, lid, iris
+        self.lashes, self.blush, self.tone = lashes, blush, tone
+
+
+# eyes, brows, mouth and gesture of each kind of mood
+EXPR = {
+    "base": ("open", "soft", "smile", None),
+    "smile": ("calm", "soft", "smile_wide", None),
+    "happy": ("happy", "raised", "grin", "sparkles"),
+    "joy": ("happy", "raised", "grin", "joy"),
+    "sad": ("down", "sad", "frown", "tear"),
+    "fright": ("wide", "high", "shout", "hands_up"),
+    "question": ("side", "quizzical", "pout", "hand_cheek"),
+    "frown": ("narrow", "angry", "frown", None),
+    "dissatisfied": ("half", "flat_angry", "wavy", "arms"),
+    "exclaim": ("wide", "raised", "shout", "finger_up"),
+    "astonish": ("wide", "high", "o", None),
+    "thought": ("up", "quizzical", "side", "hand_chin"),
+    "inspire": ("starry", "raised", "grin", "bulb"),
+    "wiz": ("focus", "focus", "smirk", "spark"),
+    "proud": ("calm", "proud", "smirk", "sparkles"),
+    "bewilder": ("dots", "quizzical", "wavy", "sweat"),
+    "anxious": ("wide", "sad", "wavy", "sweat"),
+    "angry": ("narrow", "angry", "teeth", "steam"),
+    "talk": ("open", "raised", "talk", None),
+    "transform": ("wide", "high", "o", "magic"),
+    # resting faces that give a character its temper
+    "anxious_base": ("open", "sad", "smile", None),
+    "nervous": ("open", "sad", "wavy", "sweat"),
+    "grumpy": ("half", "flat_angry", "frown", None),
+    "calm_base": ("calm", "soft", "smile", None),
+    "happy_soft": ("happy", "soft", "smile_wide", None),
+    "mischief": ("open", "proud", "smirk", None),
+    "proud_base": ("half", "proud", "smirk", None),
+}
+
+MOOD_KIND = {
+    "Base": "base", "Smile": "smile", "Happy": "happy", "HappyKroha": "joy", "Sadness": "sad",
+    "Fright": "fright", "Questioning": "question", "Frowning": "frown", "Dissatisfied": "dissatisfied",
+    "Exclamation": "exclaim", "Astonishment": "astonish", "Thoughtfulness": "thought",
+    "Inspiration": "inspire", "Wiz": "wiz", "Narcissism": "proud", "Bewilderment": "bewilder",
+    "FunnyAnxiety": "anxious", "Angry": "angry", "Middle": "talk", "Right": "talk", "Left": "talk",
+    "Transformation": "transform",
+}
+
+
+def eye(c, L, x, side, kind):
+    """One eye at (x, L.ey); side is -1 for the left one (the viewer's), +1 for the right."""
+    s, y = L.s, L.ey
+    rx, ry = 19 * s, 23 * s
+    out = []
+    if kind in ("happy", "calm"):
+        # closed eyes: happy arcs bow up, calm arcs bow down
+        k = -1 if kind == "happy" else 1
+        out.append(line([(x - rx, y + 2 * s), (x, y + k * 14 * s), (x + rx, y + 2 * s)], L.tone, 6 * s))
+        if L.lashes or kind == "calm":
+            out.append(line([(x + side * rx, y + 2 * s), (x + side * (rx + 8 * s), y - 5 * s)], L.tone, 4 * s))
+        return out
+    if kind == "wide":
+        rx, ry = 22 * s, 27 * s
+    white = ell(x, y, rx, ry, "#fffbef", L.tone, 3.5 * s)
+    out.append(white)
+    ix, iy, ir = x, y + 3 * s, 14 * s
+    if kind == "side":
+        ix += 8 * s
+    elif kind == "up":
+        ix += 5 * s
+        iy -= 8 * s
+    elif kind == "down":
+        iy += 6 * s
+    elif kind == "wide":
+        ir = 11 * s
+    elif kind == "dots":
+        ir = 7 * s
+    irisf = c.rgrad(L.iris[0], L.iris[1], L.iris[2], 0.45, 0.35, 0.7)
+    out.append(f'<clipPath id="e{side + 1}{int(x)}"><ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}"/>'
+               '</clipPath>')
+    inner = [circ(ix, iy, ir, irisf, None), circ(ix + 0.5 * s, iy + 1 * s, ir * 0.52, INK, None)]
+    if kind == "starry":
+        inner.append(pth(star_path(ix + 4 * s, iy - 4 * s, 9 * s, 0.45), SHINE, None))
+    else:
+        inner += [circ(ix + 5 * s, iy - 5 * s, 4.6 * s, SHINE, None), circ(ix - 4 * s, iy + 5 * s, 2.2 * s, SHINE, None)]
+    # lids: a heavy line along the top, lowered for the sleepy, sad and focused kinds
+    lid_drop = {"half": 0.45, "down": 0.32, "narrow": 0.5, "focus": 0.35}.get(kind, 0)
+    if lid_drop:
+        top = y - ry + 2 * ry * lid_drop
+        tilt = {"down": 6 * s, "narrow": -7 * s, "focus": -5 * s}.get(kind, 0) * -side
+        inner.append(pth(P("M", x - rx - 4, y - ry - 4, "L", x + rx + 4, y - ry - 4, "L", x + rx + 4,
+                           top - tilt, "L", x - rx - 4, top + tilt, "Z"), L.lid, None))
+        if kind == "narrow":
+            inner.append(pth(P("M", x - rx - 4, y + ry + 4, "L", x + rx + 4, y + ry + 4, "L", x + rx + 4,
+                               y + ry * 0.55, "L", x - rx - 4, y + ry * 0.55, "Z"), L.lid, None))
+    out.append(group(inner, f' clip-path="url(#e{side + 1}{int(x)})"'))
+    out.append(ell(x, y, rx, ry, "none", L.tone, 3.5 * s))
+    if lid_drop:
+        top = y - ry + 2 * ry * lid_drop
+        tilt = {"down": 6 * s, "narrow": -7 * s, "focus": -5 * s}.get(kind, 0) * -side
+        out.append(line([(x - rx - 2, top + tilt), (x + rx + 2, top - tilt)], L.tone, 6 * s))
+    else:
+        out.append(pth(P("M", x - rx - 2 * s, y - 3 * s, "Q", x - rx * 0.6, y - ry - 3 * s, x, y - ry - 2 * s,
+                         "Q", x + rx * 0.7, y - ry - 2 * s, x + rx + 2 * s, y - 6 * s), "none", L.tone, 6.5 * s))
+    if L.lashes:
+        ox = x + side * rx
+        out.append(line([(ox, y - 8 * s), (ox + side * 9 * s, y - 14 * s)], L.tone, 4 * s))
+        out.append(line([(ox - side * 3 * s, y - 15 * s), (ox + side * 5 * s, y - 23 * s)], L.tone, 4 * s))
+    return out
+
+
+def brow(L, x, side, kind, colour):
+    s, y = L.s, L.by
+    w = 22 * s
+    inner, outer = x - side * w, x + side * w  # inner end is towards the nose
+    shapes = {
+        "soft": (0, -6, 0), "raised": (-12, -18, -10), "high": (-22, -30, -18), "sad": (-12, -8, 6),
+        "angry": (12, -4, -8), "flat_angry": (6, -2, -2), "focus": (9, -2, -6), "proud": (-8, -20, -4),
+        "quizzical": ((-20, -26, -12) if side > 0 else (2, -3, 2)),
+    }
+    a, m, b = shapes[kind]
+    pts = [(inner, y + a * s), (x, y + m * s), (outer, y + b * s)]
+    return [line(pts, colour, 9 * s)]
+
+
+def mouth(c, L, kind, fill_tongue=BERRY_L):
+    x, y, w = L.cx, L.my, L.mw
+    t = L.tone
+    inside = hexmix(BERRY_D, WINE, 0.4)
+    if kind == "smile":
+        return [line([(x - w, y - 3), (x, y + 9), (x + w, y - 3)], t, 5)]
+    if kind == "smile_wide":
+        return [line([(x - w * 1.25, y - 6), (x, y + 12), (x + w * 1.25, y - 6)], t, 5.5)]
+    if kind in ("grin", "talk", "shout"):
+        hw = w * (1.2 if kind == "grin" else 0.9)
+        depth = {"grin": 26, "talk": 20, "shout": 34}[kind]
+        top = y - (4 if kind == "grin" else 6)
+        d = P("M", x - hw, top, "Q", x, top + 6, x + hw, top, "Q", x + hw * 0.7, top + depth, x, top + depth,
+              "Q", x - hw * 0.7, top + depth, x - hw, top, "Z")
+        clip_id = f"m{kind}{int(y)}"
+        c.clip(clip_id, f'<path d="{d}"/>')
+        return [pth(d, inside, None),
+                group([ell(x, top + depth + 2, hw * 0.6, depth * 0.45, fill_tongue, None),
+                       pth(P("M", x - hw, top - 2, "Q", x, top + 12, x + hw, top - 2, "Z"), SHINE, None)
+                       if kind == "grin" else ""], f' clip-path="url(#{clip_id})"'),
+                pth(d, "none", t, 5)]
+    if kind == "o":
+        return [ell(x, y + 6, 11, 15, inside, t, 5), ell(x, y + 14, 6, 5, fill_tongue, None)]
+    if kind == "pout":
+        return [ell(x + 6, y + 4, 7, 6, inside, t, 4.5)]
+    if kind == "frown":
+        return [line([(x - w * 0.9, y + 10), (x, y), (x + w * 0.9, y + 10)], t, 5)]
+    if kind == "side":
+        return [line([(x - w * 0.4, y + 5), (x + w * 0.5, y + 2), (x + w, y - 4)], t, 5)]
+    if kind == "smirk":
+        return [line([(x - w * 0.8, y + 4), (x + w * 0.2, y + 6), (x + w, y - 6)], t, 5.5)]
+    if kind == "wavy":
+        return [line([(x - w, y + 4), (x - w / 2, y - 1), (x, y + 4), (x + w / 2, y - 1), (x + w, y + 4)], t, 5)]
+    if kind == "teeth":
+        d = P("M", x - w, y - 4, "Q", x, y - 8, x + w, y - 4, "L", x + w * 0.9, y + 10, "Q", x, y + 6,
+              x - w * 0.9, y + 10, "Z")
+        return [pth(d, SHINE, t, 5), line([(x - w * 0.9, y + 3), (x + w * 0.9, y + 3)], SOFT, 3),
+                line([(x, y - 6), (x, y + 8)], SOFT, 3)]
+    return [line([(x - w * 0.6, y + 2), (x + w * 0.6, y + 2)], t, 5)]
+
+
+def blush(c, L, strong=False):
+    if not L.blush:
+        return []
+    fill = c.fade(BERRY_L, 0.85 if strong else 0.55)
+    return [ell(L.cx - L.dx - 18 * L.s, L.ey + 40 * L.s, 28 * L.s, 17 * L.s, fill, None),
+            ell(L.cx + L.dx + 18 * L.s, L.ey + 40 * L.s, 28 * L.s, 17 * L.s, fill, None)]
+
+
+def nose(L):
+    if not L.nose:
+        return []
+    x, y = L.cx, L.ey + 30
+    return [pth(P("M", x + 2, y - 8, "Q", x + 12, y + 4, x - 2, y + 7), "none", SOFT, 4.5)]
+
+
+def features(c, L, mood, brow_colour):
+    """Brows, eyes, nose, mouth and blush of a face in the given mood kind."""
+    eyes, brows, mth, _ = EXPR[mood]
+    out = blush(c, L, strong=mood in ("happy", "joy", "angry", "proud"))
+    for side in (-1, 1):
+        out += eye(c, L, L.cx + side * L.dx, side, eyes)
+    for side in (-1, 1):
+        out += brow(L, L.cx + side * L.dx, side, brows, brow_colour)
+    out += nose(L)
+    out += mouth(c, L, mth)
+    return out
+
+
+def hand(c, x, y, skin, r=26, rot=0, fingers=True):
+    """A mitten-like hand: palm, thumb and finger lines, turned by rot degrees."""
+    items = [ell(x, y, r, r * 1.1, c.vgrad(skin[0], skin[1]), OUTLINE, 4.5),
+             ell(x - r * 0.85, y + r * 0.1, r * 0.38, r * 0.55, skin[1], OUTLINE, 4)]
+    if fingers:
+        items += [line([(x - r * 0.3, y - r * 1.0), (x - r * 0.3, y - r * 0.35)], SOFT, 3),
+                  line([(x + r * 0.25, y - r * 1.0), (x + r * 0.25, y - r * 0.35)], SOFT, 3)]
+    return group(items, f' transform="rotate({rot} {f(x)} {f(y)})"')
+
+
+def gesture(c, L, mood, skin, sleeve):
+    """The props and hands that make a mood read at a glance."""
+    g = EXPR[mood][3]
+    s, x, y = L.s, L.cx, L.ey
+    out = []
+    sl = c.vgrad(sleeve[0], sleeve[1])
+    if g == "tear":
+        tx, ty = x - L.dx - 4 * s, y + 30 * s
+        out.append(pth(P("M", tx, ty, "Q", tx - 10, ty + 18, tx, ty + 24, "Q", tx + 10, ty + 18, tx, ty, "Z"),
+                       SEA_L, SEA_D, 3))
+    elif g == "joy":
+        for side in (-1, 1):
+            tx, ty = x + side * (L.dx + 20 * s), y + 12 * s
+            out.append(pth(P("M", tx, ty, "Q", tx - 8, ty + 14, tx, ty + 19, "Q", tx + 8, ty + 14, tx, ty, "Z"),
+                           SEA_L, SEA_D, 3))
+        out += [sparkle(x - 150, y - 110, 18, GOLD_L), sparkle(x + 152, y - 96, 14, GOLD_L),
+                sparkle(x + 170, y - 30, 10)]
+    elif g == "sparkles":
+        out += [sparkle(x - 150, y - 100, 16, GOLD_L), sparkle(x + 150, y - 110, 20, GOLD_L),
+                sparkle(x + 172, y - 50, 10)]
+    elif g == "sweat":
+        tx, ty = x + L.dx + 72 * s, y - 30 * s
+        out.append(pth(P("M", tx, ty, "Q", tx - 12, ty + 22, tx, ty + 28, "Q", tx + 12, ty + 22, tx, ty, "Z"),
+                       SEA_L, SEA_D, 3.5))
+    elif g == "steam":
+        for side in (-1, 1):
+            sx = x + side * 150
+            out.append(pth(blob(sx, y - 120, 22, 16, wobble=0.12, seed=side), OYS_L, SOFT, 3.5))
+            out.append(pth(blob(sx + side * 24, y - 150, 14, 11, wobble=0.1, seed=2), OYS_L, SOFT, 3))
+    elif g == "hands_up":
+        for side in (-1, 1):
+            hx = x + side * 150
+            out.append(pth(P("M", hx - side * 40, 512, "Q", hx - side * 30, 400, hx, 330), "none", OUTLINE, 46))
+            out.append(pth(P("M", hx - side * 40, 512, "Q", hx - side * 30, 400, hx, 330), "none", sleeve[1], 36))
+            out.append(hand(c, hx, 318, skin, 28, side * 12))
+        for side in (-1, 1):
+            out.append(line([(x + side * 190, y - 60), (x + side * 215, y - 80)], SOFT, 5))
+            out.append(line([(x + side * 200, y - 30), (x + side * 228, y - 36)], SOFT, 5))
+    elif g == "hand_chin":
+        out.append(pth(P("M", x + 40, 512, "Q", x + 60, 420, x + 26, L.my + 44), "none", OUTLINE, 46))
+        out.append(pth(P("M", x + 40, 512, "Q", x + 60, 420, x + 26, L.my + 44), "none", sleeve[1], 36))
+        out.append(hand(c, x + 24, L.my + 34, skin, 24, -20))
+    elif g == "hand_cheek":
+        out.append(pth(P("M", x + 150, 512, "Q", x + 150, 440, x + L.dx + 56, L.my + 10), "none", OUTLINE, 44))
+        out.append(pth(P("M", x + 150, 512, "Q", x + 150, 440, x + L.dx + 56, L.my + 10), "none", sleeve[1], 34))
+        out.append(hand(c, x + L.dx + 50, L.my, skin, 22, -35))
+    elif g in ("finger_up", "bulb", "spark"):
+        hx, hy = x + 158, y + 60
+        out.append(pth(P("M", x + 120, 512, "Q", hx + 20, 420, hx, hy + 30), "none", OUTLINE, 46))
+        out.append(pth(P("M", x + 120, 512, "Q", hx + 20, 420, hx, hy + 30), "none", sleeve[1], 36))
+        out.append(ell(hx, hy, 24, 26, sl if False else c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
+        out.append(rrect_finger(hx - 2, hy - 62, skin))
+        if g == "bulb":
+            out.append(circ(hx, hy - 96, 30, c.fade(GLOW_WARM, 0.9), None))
+            out += [sparkle(hx, hy - 96, 22, GOLD_L), sparkle(hx - 40, hy - 130, 10, GOLD_L)]
+        elif g == "spark":
+            out.append(circ(hx, hy - 96, 46, c.fade(GLOW_MAGIC, 0.95), None))
+            out += [pth(star_path(hx, hy - 96, 26, 0.42), GOLD_L, GOLD_D, 3.5),
+                    sparkle(hx - 44, hy - 140, 12), sparkle(hx + 36, hy - 136, 9, GOLD_L),
+                    line([(hx - 20, hy - 64), (hx - 52, hy - 50)], GLOW_MAGIC, 5)]
+    elif g == "arms":
+        # crossed arms across the chest
+        for side in (-1, 1):
+            out.append(pth(P("M", x + side * 170, 520, "Q", x + side * 120, 440, x - side * 70, 470),
+                           "none", OUTLINE, 50))
+            out.append(pth(P("M", x + side * 170, 520, "Q", x + side * 120, 440, x - side * 70, 470),
+                           "none", sleeve[1], 40))
+    elif g == "magic":
+        out.append(circ(x, y, 220, c.fade(GLOW_MAGIC, 0.45), None))
+        out += [sparkle(x - 160, y - 100, 20, GOLD_L), sparkle(x + 150, y - 120, 16),
+                sparkle(x + 170, y + 60, 12, GOLD_L), sparkle(x - 170, y + 50, 12)]
+    return out
+
+
+def rrect_finger(x, y, skin):
+    return (f'<rect x="{f(x - 10)}" y="{f(y)}" width="20" height="50" rx="10" fill="{skin[0]}" '
+            f'stroke="{OUTLINE}" stroke-width="4"/>')
+
+
+# people ------------------------------------------------------------------------------
+def face_shape(cx=CX, cy=HY, rx=92, ry=104, squash=0.14):
+    return blob(cx, cy, rx, ry, squash=squash, n=16)
+
+
+def hair_back(c, style, hair, cx=CX):
+    hl, hm, hd = hair
+    g = c.vgrad(hm, hd)
+    if style in ("bob", "pigtails", "bun_low"):
+        return [pth(P("M", cx - 112, 300, "C", cx - 132, 130, cx + 132, 130, cx + 112, 300, "Q", cx + 118, 342, cx + 84,
+                      344, "L", cx - 84, 344, "Q", cx - 118, 342, cx - 112, 300, "Z"), g)]
+    if style == "long":
+        return [pth(P("M", cx - 114, 260, "C", cx - 130, 110, cx + 130, 110, cx + 114, 260, "Q", cx + 120, 360, cx + 150,
+                      430, "Q", cx + 100, 452, cx + 70, 420, "L", cx - 70, 420, "Q", cx - 100, 452, cx - 150, 430,
+                      "Q", cx - 120, 360, cx - 114, 260, "Z"), g),
+                line([(cx - 124, 330), (cx - 136, 410)], hl, 4, ' opacity="0.7"'),
+                line([(cx + 122, 330), (cx + 132, 400)], hd, 3.5)]
+    if style == "wavy":
+        pts = [(cx - 110, 250), (cx - 122, 320), (cx - 108, 370), (cx - 136, 420), (cx - 60, 410), (cx, 400),
+               (cx + 60, 410), (cx + 136, 420), (cx + 108, 370), (cx + 122, 320), (cx + 110, 250), (cx + 80, 150),
+               (cx, 124), (cx - 80, 150)]
+        return [pth(smooth(pts), g)]
+    if style == "curly":
+        out = []
+        for i in range(13):
+            a = math.radians(160 + 220 * i / 12)
+            x, y = cx + 104 * math.cos(a), HY - 4 + 100 * math.sin(a)
+            out.append(circ(x, y, 34, g, OUTLINE, 5))
+        return out
+    return []
+
+
+def hair_front(c, style, fringe, hair, cx=CX):
+    hl, hm, hd = hair
+    g = c.vgrad(hl, hm)
+    out = []
+    if style == "bald":
+        for side in (-1, 1):
+            out.append(pth(blob(cx + side * 92, HY - 6, 20, 34, wobble=0.15, seed=side), g))
+        return out
+    if style == "curly":
+        for i in range(9):
+            a = math.radians(200 + 140 * i / 8)
+            x, y = cx + 84 * math.cos(a), HY - 10 + 88 * math.sin(a)
+            out.append(circ(x, y, 26, g, OUTLINE, 4.5))
+        return out
+    top = HY - 118
+    outer = P("M", cx - 104, EY - 4, "C", cx - 128, top - 52, cx + 128, top - 52, cx + 104, EY - 4)
+    if fringe == "fringe":
+        edge = P("Q", cx + 96, HY - 40, cx + 66, HY - 48, "Q", cx + 44, HY - 30, cx + 22, HY - 52,
+                 "Q", cx, HY - 32, cx - 24, HY - 54, "Q", cx - 48, HY - 30, cx - 70, HY - 50,
+                 "Q", cx - 96, HY - 40, cx - 104, EY - 4, "Z")
+    elif fringe == "part":
+        edge = P("Q", cx + 100, HY - 58, cx + 60, HY - 70, "Q", cx - 10, HY - 74, cx - 40, HY - 36,
+                 "Q", cx - 70, HY - 10, cx - 100, EY - 4, "Z")
+    elif fringe == "back":
+        edge = P("Q", cx + 90, HY - 70, cx + 40, HY - 84, "Q", cx, HY - 90, cx - 40, HY - 84,
+                 "Q", cx - 90, HY - 70, cx - 104, EY - 4, "Z")
+    else:  # "middle": parted in the middle, curtains to the sides
+        edge = P("Q", cx + 96, HY - 50, cx + 50, HY - 66, "Q", cx + 14, HY - 76, cx, HY - 88,
+                 "Q", cx - 14, HY - 76, cx - 50, HY - 66, "Q", cx - 96, HY - 50, cx - 104, EY - 4, "Z")
+    out.append(pth(outer + " " + edge, g))
+    out.append(shine([(cx - 70, HY - 84), (cx - 40, HY - 104), (cx - 6, HY - 110)], 6, 0.55))
+    if style == "bun":
+        out.insert(0, circ(cx, HY - 122, 40, g))
+        out.insert(1, line([(cx - 20, HY - 136), (cx + 8, HY - 150)], hl, 4, ' opacity="0.8"'))
+    if style == "pigtails":
+        for side in (-1, 1):
+            x = cx + side * 128
+            out.append(pth(blob(x, HY + 60, 34, 58, wobble=0.08, seed=side), c.vgrad(hm, hd)))
+            out.append(circ(cx + side * 108, HY + 8, 12, BERRY, OUTLINE, 4))
+    return out
+
+
+def ears(c, skin, cx=CX, y=EY + 8):
+    out = []
+    for side in (-1, 1):
+        x = cx + side * 90
+        out.append(ell(x, y, 16, 22, c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
+        out.append(line([(x + side * 2, y - 10), (x - side * 4, y), (x + side * 2, y + 10)], skin[2], 3.5))
+    return out
+
+
+def body(c, kind, cloth, skin, cx=CX, accent=None, trim=None):
+    """Neck, shoulders and the clothes of a bust (runs off the bottom)."""
+    cl, cm, cd = CLOTH[cloth]
+    out = [pth(P("M", cx - 34, 300, "L", cx - 34, 380, "L", cx + 34, 380, "L", cx + 34, 300, "Z"),
+               c.vgrad(skin[2], skin[1]), OUTLINE, 4.5)]
+    sh = P("M", cx - 210, 540, "C", cx - 200, 420, cx - 150, 376, cx - 70, 364, "L", cx + 70, 364, "C", cx + 150, 376,
+           cx + 200, 420, cx + 210, 540, "Z")
+    fill = c.vgrad(cl, cm) if kind != "armour" else c.rgrad(PARCH_L, OYS_L, OYS, 0.35, 0.2, 0.9)
+    out.append(pth(sh, fill))
+    t = trim or cd
+    if kind == "coat":
+        out += [pth(P("M", cx - 70, 364, "L", cx - 20, 470, "L", cx - 96, 420, "L", cx - 110, 372, "Z"), cd, OUTLINE, 4),
+                pth(P("M", cx + 70, 364, "L", cx + 20, 470, "L", cx + 96, 420, "L", cx + 110, 372, "Z"), cd, OUTLINE, 4),
+                pth(P("M", cx - 40, 366, "L", cx, 430, "L", cx + 40, 366, "Z"), accent or STEM, OUTLINE, 4),
+                circ(cx, 486, 7, GOLD, OUTLINE, 3), circ(cx, 516, 7, GOLD, OUTLINE, 3)]
+    elif kind == "dress":
+        out += [pth(P("M", cx - 66, 366, "Q", cx, 430, cx + 66, 366), accent or STEM, OUTLINE, 4.5),
+                line([(cx - 150, 420), (cx - 120, 460)], cd, 3.5)]
+    elif kind == "collar":
+        out += [pth(P("M", cx - 36, 366, "L", cx - 76, 410, "Q", cx - 60, 364, cx - 36, 366, "Z"), accent or STEM,
+                    OUTLINE, 4),
+                pth(P("M", cx + 36, 366, "L", cx + 76, 410, "Q", cx + 60, 364, cx + 36, 366, "Z"), accent or STEM,
+                    OUTLINE, 4),
+                pth(P("M", cx - 38, 364, "Q", cx, 396, cx + 38, 364), "none", OUTLINE, 4.5)]
+    elif kind == "sweater":
+        out += [pth(P("M", cx - 50, 360, "Q", cx, 392, cx + 50, 360, "L", cx + 44, 384, "Q", cx, 412, cx - 44, 384, "Z"),
+                    cd, OUTLINE, 4)]
+        for i in range(-3, 4):
+            out.append(line([(cx + i * 44, 440), (cx + i * 46, 540)], cd, 3, ' opacity="0.6"'))
+    elif kind == "overalls":
+        out += [pth(P("M", cx - 76, 440, "L", cx + 76, 440, "L", cx + 86, 540, "L", cx - 86, 540, "Z"),
+                    c.vgrad(BLUE_L, BLUE), OUTLINE, 4.5),
+                line([(cx - 66, 444), (cx - 96, 370)], BLUE_D, 12), line([(cx + 66, 444), (cx + 96, 370)], BLUE_D, 12),
+                circ(cx - 62, 452, 7, GOLD, OUTLINE, 3), circ(cx + 62, 452, 7, GOLD, OUTLINE, 3)]
+        for x in range(-150, 160, 50):
+            out.append(line([(cx + x, 380), (cx + x * 1.1, 540)], cd, 3, ' opacity="0.45"'))
+    elif kind == "apron":
+        out += [pth(P("M", cx - 60, 400, "L", cx + 60, 400, "L", cx + 80, 540, "L", cx - 80, 540, "Z"),
+                    c.vgrad(accent or PARCH_L, PARCH_M), OUTLINE, 4.5),
+                line([(cx - 58, 404), (cx - 44, 366)], OUTLINE, 4), line([(cx + 58, 404), (cx + 44, 366)], OUTLINE, 4),
+                pth(P("M", cx - 40, 366, "Q", cx, 392, cx + 40, 366), "none", OUTLINE, 4)]
+    elif kind == "armour":
+        out += [pth(P("M", cx - 150, 392, "Q", cx - 200, 410, cx - 206, 480, "Q", cx - 160, 440, cx - 110, 440,
+                      "Q", cx - 100, 404, cx - 150, 392, "Z"), c.vgrad(PARCH_L, OYS_L), OUTLINE, 4.5),
+                pth(P("M", cx + 150, 392, "Q", cx + 200, 410, cx + 206, 480, "Q", cx + 160, 440, cx + 110, 440,
+                      "Q", cx + 100, 404, cx + 150, 392, "Z"), c.vgrad(OYS_L, OYS), OUTLINE, 4.5),
+                pth(P("M", cx - 60, 366, "Q", cx, 390, cx + 60, 366, "L", cx + 56, 392, "Q", cx, 414, cx - 56, 392, "Z"),
+                    OYS, OUTLINE, 4),
+                line([(cx, 420), (cx, 540)], OYS_D, 3.5), shine([(cx - 140, 470), (cx - 120, 430)], 7, 0.8)]
+    elif kind == "shawl":
+        out += [pth(P("M", cx - 190, 430, "Q", cx - 150, 370, cx - 60, 364, "Q", cx, 430, cx + 60, 364,
+                      "Q", cx + 150, 370, cx + 190, 430, "Q", cx + 60, 500, cx, 540, "Q", cx - 60, 500, cx - 190, 430, "Z"),
+                    c.vgrad(accent or LAV_L, hexmix(accent or LAV_L, cd, 0.4)), OUTLINE, 4.5)]
+        for i in range(6):
+            out.append(circ(cx - 100 + i * 40, 452 + (abs(i - 2.5) * -14), 5, t, None))
+    elif kind == "cloak":
+        out += [pth(P("M", cx - 70, 364, "Q", cx - 30, 420, cx - 6, 540, "L", cx - 40, 540, "Q", cx - 70, 430,
+                      cx - 110, 380, "Z"), cd, OUTLINE, 4),
+                pth(P("M", cx + 70, 364, "Q", cx + 30, 420, cx + 6, 540, "L", cx + 40, 540, "Q", cx + 70, 430,
+                      cx + 110, 380, "Z"), cd, OUTLINE, 4),
+                pth(P("M", cx - 40, 366, "Q", cx, 392, cx + 40, 366), accent or STEM, OUTLINE, 4),
+                ell(cx, 394, 16, 12, GOLD, OUTLINE, 3.5)]
+    elif kind == "uniform":
+        out += [pth(P("M", cx - 44, 362, "L", cx, 400, "L", cx + 44, 362, "L", cx + 48, 384, "L", cx, 420, "L", cx - 48, 384,
+                      "Z"), cd, OUTLINE, 4),
+                circ(cx, 448, 7, GOLD, OUTLINE, 3), circ(cx, 482, 7, GOLD, OUTLINE, 3), circ(cx, 516, 7, GOLD, OUTLINE, 3),
+                pth(star_path(cx - 96, 440, 20, 0.5), GOLD_L, GOLD_D, 3.5)]
+    out.append(shine([(cx - 170, 470), (cx - 150, 420), (cx - 110, 394)], 6, 0.5))
+    return out
+
+
+def hat(c, kind, colour, cx=CX, accent=None):
+    """A hat on the head of a bust (head top about HY - 104)."""
+    hl, hm, hd = CLOTH[colour]
+    top = HY - 104
+    g = c.vgrad(hl, hm)
+    out = []
+    if kind == "witch":
+        out += [pth(P("M", cx - 80, top + 44, "Q", cx - 40, top - 70, cx + 10, top - 150, "Q", cx + 40, top - 170,
+                      cx + 96, top - 140, "Q", cx + 52, top - 130, cx + 36, top - 80, "Q", cx + 60, top, cx + 84, top + 44,
+                      "Z"), c.vgrad(hl, hd, 1, 0)),
+                pth(P("M", cx - 74, top + 20, "Q", cx, top + 4, cx + 78, top + 20, "L", cx + 82, top + 42, "Q", cx,
+                      top + 26, cx - 78, top + 42, "Z"), accent or GOLD_D, OUTLINE, 4),
+                ell(cx, top + 48, 168, 32, c.vgrad(hl, hd)),
+                shine([(cx - 40, top - 20), (cx - 8, top - 100)], 6, 0.5)]
+    elif kind == "top":
+        out += [ell(cx, top + 40, 140, 26, c.vgrad(hm, hd)),
+                pth(P("M", cx - 86, top + 36, "L", cx - 80, top - 110, "Q", cx, top - 124, cx + 80, top - 110, "L", cx + 86,
+                      top + 36, "Q", cx, top + 50, cx - 86, top + 36, "Z"), g),
+                pth(P("M", cx - 84, top + 2, "Q", cx, top + 14, cx + 84, top + 2, "L", cx + 85, top + 24, "Q", cx, top + 36,
+                      cx - 85, top + 24, "Z"), accent or BERRY, OUTLINE, 4),
+                ell(cx, top - 112, 80, 14, hm, OUTLINE, 4.5), shine([(cx - 62, top - 20), (cx - 60, top - 90)], 7, 0.45)]
+    elif kind == "straw":
+        out += [ell(cx, top + 52, 180, 38, c.vgrad(GOLD_L, GOLD_D), OUTLINE, 5),
+                pth(P("M", cx - 96, top + 50, "Q", cx - 96, top - 58, cx, top - 60, "Q", cx + 96, top - 58, cx + 96, top + 50,
+                      "Q", cx, top + 66, cx - 96, top + 50, "Z"), c.vgrad(GOLD_L, GOLD)),
+                pth(P("M", cx - 96, top + 22, "Q", cx, top + 38, cx + 96, top + 22, "L", cx + 96, top + 46, "Q", cx, top + 62,
+                      cx - 96, top + 46, "Z"), accent or BERRY, OUTLINE, 4)]
+        for i in range(-3, 4):
+            out.append(line([(cx + i * 40, top + 70), (cx + i * 44, top + 84)], GOLD_D, 3))
+    elif kind == "souwester":
+        out += [pth(P("M", cx - 170, top + 92, "Q", cx - 130, top + 10, cx - 100, top - 20, "Q", cx, top - 70, cx + 100,
+                      top - 20, "Q", cx + 140, top + 10, cx + 180, top + 96, "Q", cx + 100, top + 50, cx, top + 40,
+                      "Q", cx - 100, top + 50, cx - 170, top + 92, "Z"), c.vgrad(GOLD_L, GOLD)),
+                line([(cx - 90, top + 30), (cx, top - 60), (cx + 90, top + 30)], GOLD_D, 3.5),
+                shine([(cx - 80, top), (cx - 40, top - 40)], 6, 0.6)]
+    elif kind == "beret":
+        out += [pth(blob(cx - 14, top - 4, 124, 48, wobble=0.02), g),
+                pth(P("M", cx - 110, top + 24, "Q", cx, top + 48, cx + 100, top + 22), "none", hd, 10),
+                circ(cx - 10, top - 52, 8, hm, OUTLINE, 4)]
+    elif kind == "feather":
+        out += [pth(P("M", cx + 40, top - 10, "Q", cx + 140, top - 110, cx + 190, top - 120, "Q", cx + 150, top - 60,
+                      cx + 70, top + 10, "Z"), c.vgrad(accent or BERRY_L, BERRY), OUTLINE, 4),
+                line([(cx + 60, top), (cx + 170, top - 108)], BERRY_D, 3),
+                pth(blob(cx, top + 2, 118, 46, wobble=0.03), g),
+                pth(P("M", cx - 108, top + 24, "Q", cx, top + 50, cx + 108, top + 24), "none", hd, 9)]
+    elif kind == "captain":
+        out += [pth(P("M", cx - 104, top + 40, "Q", cx - 110, top - 40, cx, top - 44, "Q", cx + 110, top - 40, cx + 104,
+                      top + 40, "Z"), g),
+                pth(P("M", cx - 100, top + 36, "Q", cx, top + 50, cx + 100, top + 36, "Q", cx + 90, top + 70, cx, top + 74,
+                      "Q", cx - 90, top + 70, cx - 100, top + 36, "Z"), c.vgrad(WOOD_M, WOOD_D), OUTLINE, 4.5),
+                line([(cx - 100, top + 30), (cx + 100, top + 30)], GOLD, 5)]
+        for side in (-1, 1):  # goggles on the cap
+            out.append(circ(cx + side * 34, top - 8, 26, c.rgrad(SHINE, SEA_L, SEA, 0.35, 0.3, 0.8), OUTLINE, 5))
+            out.append(circ(cx + side * 34, top - 8, 26, "none", GOLD_D, 3))
+        out.append(line([(cx - 8, top - 8), (cx + 8, top - 8)], OUTLINE, 6))
+    elif kind == "hood":
+        out += [pth(P("M", cx - 130, 380, "Q", cx - 150, top - 60, cx, top - 70, "Q", cx + 150, top - 60, cx + 130, 380,
+                      "L", cx + 100, 380, "Q", cx + 110, top + 10, cx, top + 4, "Q", cx - 110, top + 10, cx - 100, 380, "Z"),
+                    c.vgrad(hm, hd)),
+                line([(cx - 112, top + 40), (cx - 60, top - 10)], hl, 5, ' opacity="0.7"')]
+    elif kind == "crown":
+        pts = [(cx - 70, top + 6), (cx - 80, top - 50), (cx - 40, top - 20), (cx, top - 70), (cx + 40, top - 20),
+               (cx + 80, top - 50), (cx + 70, top + 6)]
+        out += [pth("M " + " L ".join(f"{f(x)} {f(y)}" for x, y in pts) + f" Q {cx} {top + 20} {cx - 70} {top + 6} Z",
+                    c.vgrad(GOLD_L, GOLD_D)),
+                circ(cx, top - 6, 10, BERRY, OUTLINE, 3.5), circ(cx - 80, top - 52, 7, GOLD_L, OUTLINE, 3),
+                circ(cx, top - 72, 8, GOLD_L, OUTLINE, 3), circ(cx + 80, top - 52, 7, GOLD_L, OUTLINE, 3)]
+    elif kind == "bobby":
+        out += [pth(P("M", cx - 98, top + 50, "Q", cx - 104, top - 110, cx, top - 120, "Q", cx + 104, top - 110, cx + 98,
+                      top + 50, "Q", cx, top + 66, cx - 98, top + 50, "Z"), c.vgrad(hl, hd, 1, 0)),
+                circ(cx, top - 126, 14, hm, OUTLINE, 4),
+                pth(star_path(cx, top - 10, 30, 0.5), c.vgrad(GOLD_L, GOLD_D), OUTLINE, 4),
+                pth(P("M", cx - 100, top + 44, "Q", cx, top + 62, cx + 100, top + 44), "none", hd, 10)]
+    elif kind == "bandana":
+        out += [pth(P("M", cx - 100, top + 54, "Q", cx - 100, top - 30, cx, top - 34, "Q", cx + 100, top - 30, cx + 100,
+                      top + 54, "Q", cx, top + 36, cx - 100, top + 54, "Z"), g),
+                pth(P("M", cx + 96, top + 30, "L", cx + 140, top + 10, "L", cx + 136, top + 60, "Z"), hm, OUTLINE, 4)]
+        for x in (-50, 0, 50):
+            out.append(circ(cx + x, top + 4, 7, STEM, None))
+    elif kind == "fancy":
+        out += [pth(P("M", cx + 30, top - 30, "Q", cx + 120, top - 160, cx + 200, top - 150, "Q", cx + 140, top - 100,
+                      cx + 80, top - 10, "Z"), c.vgrad(LAV_L, LAV), OUTLINE, 4),
+                pth(P("M", cx + 10, top - 30, "Q", cx + 40, top - 170, cx + 110, top - 190, "Q", cx + 80, top - 120,
+                      cx + 60, top - 20, "Z"), c.vgrad(PINK_L, PINK), OUTLINE, 4),
+                ell(cx + 10, top + 34, 190, 40, c.vgrad(hm, hd)),
+                pth(P("M", cx - 80, top + 30, "Q", cx - 70, top - 50, cx + 10, top - 54, "Q", cx + 90, top - 50, cx + 100,
+                      top + 30, "Z"), g),
+                pth(P("M", cx - 80, top + 10, "Q", cx + 10, top + 24, cx + 100, top + 10, "L", cx + 100, top + 30, "Q",
+                      cx + 10, top + 44, cx - 80, top + 30, "Z"), accent or GOLD, OUTLINE, 4),
+                circ(cx + 86, top + 20, 13, PINK_L, OUTLINE, 3.5)]
+    elif kind == "floppy":
+        out += [pth(P("M", cx - 108, top + 52, "Q", cx - 120, top - 60, cx + 10, top - 56, "Q", cx + 150, top - 50,
+                      cx + 150, top + 20, "Q", cx + 120, top + 40, cx + 108, top + 52, "Q", cx, top + 40, cx - 108,
+                      top + 52, "Z"), g),
+                pth(P("M", cx - 108, top + 50, "Q", cx, top + 34, cx + 108, top + 50), "none", hd, 9)]
+    elif kind == "helmet":
+        outer = P("M", cx - 112, EY + 70, "Q", cx - 128, top - 40, cx, top - 50, "Q", cx + 128, top - 40, cx + 112,
+                  EY + 70, "L", cx + 84, EY + 74, "L", cx + 84, EY - 50, "Q", cx, EY - 74, cx - 84, EY - 50, "L", cx - 84,
+                  EY + 74, "Z")
+        out += [pth(P("M", cx - 10, top - 40, "Q", cx - 10, top - 120, cx + 70, top - 130, "Q", cx + 150, top - 128,
+                      cx + 170, top - 60, "Q", cx + 120, top - 100, cx + 60, top - 60, "Q", cx + 60, top - 30, cx + 40,
+                      top - 30, "Z"), c.vgrad(BERRY_L, BERRY), OUTLINE, 4.5),
+                line([(cx + 10, top - 60), (cx + 60, top - 108), (cx + 130, top - 106)], BERRY_D, 3),
+                pth(outer, c.rgrad(PARCH_L, OYS_L, OYS, 0.35, 0.25, 0.9)),
+                pth(P("M", cx - 96, EY - 64, "Q", cx, EY - 100, cx + 96, EY - 64, "L", cx + 90, EY - 90, "Q", cx, EY - 128,
+                      cx - 90, EY - 90, "Z"), c.vgrad(OYS_L, OYS), OUTLINE, 4.5),
+                line([(cx - 60, EY - 108), (cx + 60, EY - 108)], OYS_D, 3),
+                line([(cx, top - 48), (cx, EY - 122)], OYS_D, 3.5), shine([(cx - 90, HY - 20), (cx - 70, top)], 7, 0.8)]
+    elif kind == "gnome":
+        out += [pth(P("M", cx - 110, top + 56, "Q", cx - 80, top - 80, cx + 30, top - 190, "Q", cx + 54, top - 90,
+                      cx + 110, top + 56, "Q", cx, top + 30, cx - 110, top + 56, "Z"), c.vgrad(hl, hd, 1, 0)),
+                shine([(cx - 60, top - 10), (cx - 10, top - 110)], 6, 0.5)]
+    return out
+
+
+def glasses(cx=CX, y=EY, dx=42, up=False, shape="round"):
+    y = y - 84 if up else y
+    r = 30
+    out = []
+    for side in (-1, 1):
+        x = cx + side * dx
+        if shape == "cat":
+            d = P("M", x - 30, y - 14, "Q", x - side * 0, y - 26, x + side * 34, y - 24, "Q", x + side * 30, y + 20, x,
+                  y + 22, "Q", x - side * 32, y + 18, x - side * 30, y - 14, "Z") if side > 0 else \
+                P("M", x + 30, y - 14, "Q", x, y - 26, x - 34, y - 24, "Q", x - 30, y + 20, x, y + 22, "Q", x + 32, y + 18,
+                  x + 30, y - 14, "Z")
+            out.append(pth(d, "#fffbef", OUTLINE, 5, ' fill-opacity="0.25"'))
+        else:
+            out.append(circ(x, y, r, "#fffbef", OUTLINE, 5, ' fill-opacity="0.25"'))
+        out.append(line([(x - side * 12, y - 16), (x - side * 2, y - 22)], SHINE, 4, ' opacity="0.9"'))
+    out.append(line([(cx - dx + r, y - 2), (cx, y - 8), (cx + dx - r, y - 2)], OUTLINE, 5))
+    return out
+
+
+def moustache(c, colour, cx=CX, y=EY + 46, style="walrus"):
+    hl, hm, hd = colour
+    if style == "curl":
+        d = P("M", cx, y - 4, "Q", cx - 30, y - 16, cx - 52, y - 2, "Q", cx - 70, y + 8, cx - 66, y - 12, "Q", cx - 54,
+              y + 16, cx, y + 6, "Q", cx + 54, y + 16, cx + 66, y - 12, "Q", cx + 70, y + 8, cx + 52, y - 2, "Q", cx + 30,
+              y - 16, cx, y - 4, "Z")
+    else:
+        d = P("M", cx, y - 8, "Q", cx - 40, y - 18, cx - 56, y + 10, "Q", cx - 40, y + 22, cx - 20, y + 12, "Q", cx,
+              y + 6, cx + 20, y + 12, "Q", cx + 40, y + 22, cx + 56, y + 10, "Q", cx + 40, y - 18, cx, y - 8, "Z")
+    return [pth(d, c.vgrad(hl, hm), OUTLINE, 4.5)]
+
+
+def beard(c, colour, cx=CX, size=1.0, style="full"):
+    hl, hm, hd = colour
+    y0 = HY + 30
+    if style == "goatee":
+        return [pth(P("M", cx - 24, HY + 92, "Q", cx, HY + 86, cx + 24, HY + 92, "Q", cx + 14, HY + 134, cx, HY + 140, "Q",
+                      cx - 14, HY + 134, cx - 24, HY + 92, "Z"), c.vgrad(hm, hd), OUTLINE, 4)]
+    if style == "stubble":
+        dots = []
+        for i in range(16):
+            a = math.radians(20 + 140 * i / 15)
+            for rr in (70, 84):
+                dots.append(circ(cx + rr * math.cos(a), HY + 20 + rr * 0.95 * math.sin(a), 2.6, hd, None,
+                                 extra=' opacity="0.55"'))
+        return dots
+    low = HY + 104 + 90 * size
+    d = P("M", cx - 92, y0, "Q", cx - 96, HY + 120, cx - 60, low - 30, "Q", cx - 30, low, cx, low + 6, "Q", cx + 30, low,
+          cx + 60, low - 30, "Q", cx + 96, HY + 120, cx + 92, y0, "Q", cx + 70, HY + 90, cx + 40, HY + 80, "Q", cx,
+          HY + 94, cx - 40, HY + 80, "Q", cx - 70, HY + 90, cx - 92, y0, "Z")
+    return [pth(d, c.vgrad(hl, hm)),
+            line([(cx - 40, HY + 120), (cx - 30, low - 20)], hd, 3.5), line([(cx + 36, HY + 124), (cx + 24, low - 16)], hd, 3.5),
+            line([(cx, HY + 130), (cx, low - 6)], hd, 3.5)]
+
+
+def freckles(cx=CX, y=EY + 34, dx=42):
+    out = []
+    for side in (-1, 1):
+        for i, (ox, oy) in enumerate(((-10, 0), (6, -6), (10, 8), (-2, 10))):
+            out.append(circ(cx + side * (dx + 10) + ox, y + oy, 3, AUB_D, None, extra=' opacity="0.55"'))
+    return out
+
+
+def backdrop(c, colour, cx=256, cy=252, r=230):
+    """The soft round backdrop of a portrait, with its soft contact shadow."""
+    light = hexmix(colour, "#fffbef", 0.55)
+    out = [circ(cx, cy + 10, r + 10, c.fade(SHADOW, 0.35), None),
+           circ(cx, cy, r, c.rgrad(light, colour, hexmix(colour, PARCH_E, 0.35), 0.4, 0.3, 0.85), OUTLINE, 5),
+           circ(cx, cy, r - 16, "none", hexmix(colour, "#fffbef", 0.7), 4, ' opacity="0.8"')]
+    c.clip("disc", f'<circle cx="{cx}" cy="{cy}" r="{r - 2.5}"/>')
+    return out
+
+
+def cat_head(c, x, y, s, fur, mood="calm"):
+    """A small cat's head (Mrs. Marrow's Biscuit), eyes by mood."""
+    fl, fm, fd = fur
+    items = [pth(P("M", -50, -20, "L", -44, -74, "L", -12, -44, "Z"), fm, OUTLINE, 5),
+             pth(P("M", 50, -20, "L", 44, -74, "L", 12, -44, "Z"), fm, OUTLINE, 5),
+             pth(P("M", -42, -30, "L", -40, -60, "L", -22, -44, "Z"), BERRY_L, None),
+             pth(P("M", 42, -30, "L", 40, -60, "L", 22, -44, "Z"), BERRY_L, None),
+             pth(blob(0, 0, 62, 52, squash=0.1), c.rgrad(fl, fm, fd, 0.38, 0.3, 0.9)),
+             line([(-14, -46), (-10, -30)], fd, 5), line([(0, -50), (0, -32)], fd, 5), line([(14, -46), (10, -30)], fd, 5),
+             pth(P("M", -7, 8, "L", 7, 8, "L", 0, 16, "Z"), BERRY, OUTLINE, 3),
+             line([(-12, 24), (0, 18), (12, 24)], OUTLINE, 3.5),
+             line([(-30, 14), (-64, 8)], SOFT, 2.5), line([(30, 14), (64, 8)], SOFT, 2.5)]
+    if mood == "calm":
+        items += [line([(-34, -6), (-20, 2), (-8, -6)], OUTLINE, 5), line([(8, -6), (20, 2), (34, -6)], OUTLINE, 5)]
+    else:
+        items += [ell(-22, -6, 10, 13, GOLD_L, OUTLINE, 3.5), ell(22, -6, 10, 13, GOLD_L, OUTLINE, 3.5),
+                  ell(-22, -4, 3.5, 9, INK, None), ell(22, -4, 3.5, 9, INK, None)]
+    return group(items, f' transform="translate({f(x)} {f(y)}) scale({s})"')
+
+
+def person(c, ch, mood="base", cx=CX):
+    """Every layer of a human (or human-like) bust in one mood, back to front."""
+    skin = SKINS[ch.get("skin", "light")]
+    hair = HAIRS[ch.get("hair", "brown")]
+    style, fringe = ch.get("style", "short"), ch.get("fringe", "fringe")
+    iris = CLOTH[ch.get("eyes", "green")]
+    L = Layout(cx=cx, iris=iris, lid=skin[1], lashes=ch.get("lashes", False),
+               by=ch.get("by"), mw=ch.get("mw", 24))
+    acc = set(ch.get("acc", ()))
+    out = []
+    if ch.get("hat") == "hood":
+        hl, hm, hd = CLOTH[ch.get("hat_colour", "grey")]
+        out.append(pth(P("M", cx - 150, 420, "Q", cx - 160, HY - 170, cx, HY - 176, "Q", cx + 160, HY - 170, cx + 150, 420,
+                         "Z"), c.vgrad(hm, hd)))
+    out += hair_back(c, style, hair, cx)
+    out += body(c, ch.get("clothes", "dress"), ch.get("cloth", "green"), skin, cx, ch.get("accent"), ch.get("trim"))
+    if "chain" in acc:
+        out += [pth(P("M", cx - 110, 372, "Q", cx, 470, cx + 110, 372), "none", GOLD_D, 9),
+                pth(P("M", cx - 110, 372, "Q", cx, 470, cx + 110, 372), "none", GOLD, 5),
+                circ(cx, 440, 24, c.rgrad(GOLD_L, GOLD, GOLD_D), OUTLINE, 4.5), sparkle(cx + 8, 432, 8)]
+    if "sash" in acc:
+        out.append(pth(P("M", cx - 160, 400, "L", cx - 120, 384, "L", cx + 170, 540, "L", cx + 110, 540, "Z"),
+                       c.vgrad(BERRY_L, BERRY), OUTLINE, 4))
+    if "pearls" in acc:
+        for i in range(9):
+            a = math.radians(200 - 220 * i / 8 + 90)
+            out.append(circ(cx + 52 * math.cos(math.radians(20 + 140 * i / 8)), 372 + 30 * math.sin(math.radians(20 + 140 * i / 8)),
+                            8, c.rgrad(SHINE, PARCH_L, OYS_L), OUTLINE, 2.5))
+    if "scarf" in acc:
+        out += [pth(P("M", cx - 80, 350, "Q", cx, 396, cx + 80, 350, "L", cx + 86, 384, "Q", cx, 430, cx - 86, 384, "Z"),
+                    c.vgrad(BERRY_L, BERRY), OUTLINE, 4.5),
+                pth(P("M", cx + 50, 390, "Q", cx + 120, 420, cx + 190, 400, "L", cx + 180, 440, "Q", cx + 110, 450, cx + 40,
+                      414, "Z"), c.vgrad(BERRY_L, BERRY), OUTLINE, 4.5)]
+    if "bowtie" in acc:
+        out += [pth(P("M", cx, 372, "L", cx - 34, 356, "L", cx - 34, 392, "Z"), BERRY, OUTLINE, 4),
+                pth(P("M", cx, 372, "L", cx + 34, 356, "L", cx + 34, 392, "Z"), BERRY, OUTLINE, 4), circ(cx, 373, 8, BERRY_D,
+                                                                                                      OUTLINE, 3)]
+    if "lute" in acc:
+        out += [pth(P("M", cx + 120, 540, "L", cx + 206, 330, "L", cx + 226, 338, "L", cx + 150, 540, "Z"),
+                    c.vgrad(WOOD_L, WOOD_M), OUTLINE, 4.5),
+                pth(P("M", cx + 196, 336, "L", cx + 214, 290, "L", cx + 240, 300, "L", cx + 230, 344, "Z"), WOOD_D, OUTLINE, 4)]
+    out += ears(c, skin, cx)
+    fs = face_shape(cx)
+    out.append(pth(fs, c.rgrad(skin[0], skin[1], skin[2], 0.38, 0.3, 0.85)))
+    if "freckles" in acc:
+        out += freckles(cx)
+    if "flour" in acc:
+        out += [circ(cx - 60, HY - 30, 16, SHINE, None, extra=' opacity="0.75"'),
+                circ(cx + 58, EY + 44, 12, SHINE, None, extra=' opacity="0.7"'),
+                circ(cx + 30, HY - 40, 7, SHINE, None, extra=' opacity="0.7"')]
+    if "soot" in acc:
+        out += [ell(cx + 58, EY + 44, 16, 9, INK, None, extra=' opacity="0.25"'),
+                ell(cx - 40, HY - 40, 10, 6, INK, None, extra=' opacity="0.2"')]
+    brow_c = HAIRS[ch.get("brow", ch.get("hair", "brown"))][2]
+    kind = ch.get("mood_base", "base") if mood == "base" else mood
+    out += features(c, L, kind, brow_c)
+    if "mole" in acc:
+        out.append(circ(cx + 52, EY + 64, 4, INK, None))
+    if ch.get("beard"):
+        out += beard(c, HAIRS[ch.get("beard_colour", ch.get("hair", "brown"))], cx, ch.get("beard_size", 1.0),
+                     ch["beard"])
+    if ch.get("moustache"):
+        out += moustache(c, HAIRS[ch.get("beard_colour", ch.get("hair", "brown"))], cx, style=ch["moustache"])
+    if "glasses" in acc:
+        out += glasses(cx)
+    if "catglasses" in acc:
+        out += glasses(cx, shape="cat")
+    if "earrings" in acc:
+        out += [circ(cx - 92, EY + 40, 9, GOLD, OUTLINE, 3), circ(cx + 92, EY + 40, 9, GOLD, OUTLINE, 3)]
+    out += hair_front(c, style, fringe, hair, cx)
+    if "glasses_up" in acc:
+        out += glasses(cx, up=True)
+    if "quill" in acc:
+        out += [pth(P("M", cx + 96, EY + 10, "Q", cx + 150, HY - 90, cx + 180, HY - 130, "Q", cx + 150, HY - 60, cx + 104,
+                      EY + 20, "Z"), c.vgrad(PARCH_L, STEM), OUTLINE, 4), line([(cx + 100, EY + 14), (cx + 172, HY - 120)],
+                                                                              PARCH_E, 3)]
+    if ch.get("hat"):
+        out += hat(c, ch["hat"], ch.get("hat_colour", "plum"), cx, ch.get("hat_accent"))
+    if "goggles" in acc:
+        for side in (-1, 1):
+            out.append(circ(cx + side * 30, HY - 116, 22, c.rgrad(SHINE, SEA_L, SEA), OUTLINE, 5))
+        out.append(line([(cx - 8, HY - 116), (cx + 8, HY - 116)], OUTLINE, 6))
+    if "sprig" in acc:
+        out += [ell(cx + 90, HY - 100, 10, 22, HERB, OUTLINE, 3.5, ' transform="rotate(30 346 136)"'),
+                circ(cx + 100, HY - 86, 9, BERRY, OUTLINE, 3), circ(cx + 84, HY - 80, 8, BERRY, OUTLINE, 3)]
+    if "cat" in acc:
+        out.append(cat_head(c, cx + 128, 424, 0.9, CLOTH["flame"] if False else (FLAME_L, "#d98a4e", CAP)))
+    if "needles" in acc:
+        out += [line([(cx - 170, 540), (cx - 110, 420)], WOOD_L, 7), line([(cx - 120, 540), (cx - 150, 420)], WOOD_L, 7),
+                pth(blob(cx - 140, 500, 50, 36, wobble=0.06), c.vgrad(PINK_L, PINK), OUTLINE, 4.5)]
+    if "fan" in acc:
+        pts = [(cx - 150 + 70 * math.cos(math.radians(a)), 470 - 70 * math.sin(math.radians(a))) for a in range(30, 151, 24)]
+        out.append(pth(P("M", cx - 150, 500, *sum((["L", x, y] for x, y in pts), []), "Z"), c.vgrad(LAV_L, LAV), OUTLINE, 4))
+        for x, y in pts:
+            out.append(line([(cx - 150, 500), (x, y)], LAV_D, 2.5))
+    if "pipe" in acc:
+        out += [line([(cx + 20, EY + 66), (cx + 70, EY + 84)], WOOD_D, 9),
+                pth(P("M", cx + 64, EY + 70, "L", cx + 96, EY + 70, "L", cx + 92, EY + 106, "Q", cx + 80, EY + 112, cx + 68,
+                      EY + 104, "Z"), WOOD_M, OUTLINE, 4)]
+    out += gesture(c, L, kind, skin, CLOTH[ch.get("cloth", "green")])
+    return out
