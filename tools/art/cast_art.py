@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art_kit import ART  # noqa: E402
-from cast_kit import Canvas, backdrop, group, person  # noqa: E402
+from cast_kit import Canvas, backdrop, creature, group, person  # noqa: E402
 
 CAST = os.path.join(ART, "Cast")
 MANIFEST = {}
@@ -78,6 +78,60 @@ PEOPLE = {
                         accent="#fcf3dc", acc=("flour",), mood_base="happy_soft"),
 }
 
+# The shop visitors: people and the valley's odder folk. A table with a
+# "species" is drawn by cast_kit.creature, the others by cast_kit.person.
+VISITORS = {
+    "Tuk-tuk": dict(bg="#c4e4ec", species="bird", fur="brown", crest="red", cheeks=True, beak="pointed",
+                    beak_colour="grey", eyes="brown", clothes="uniform", cloth="navy", neck="brown", acc=("bag",)),
+    "Mel": dict(bg="#f8e2b0", skin="light", hair="brown", style="bob", fringe="fringe", eyes="brown", hat="kerchief",
+                hat_colour="red", clothes="apron", cloth="pink", accent="#fcf3dc", acc=("flour", "loaf", "freckles"),
+                lashes=True),
+    "PumpkinTom": dict(bg="#b5d48a", skin="tan", hair="ginger", style="short", fringe="fringe", eyes="green",
+                       hat="cap", hat_colour="green", clothes="overalls", cloth="gold", acc=("pumpkin", "freckles",
+                                                                                            "straw")),
+    "Pollok": dict(bg="#f3e2ba", skin="tan", hair="dark", style="short", fringe="part", eyes="brown", hat="feather",
+                   hat_colour="brown", hat_accent="#ffe38f", clothes="coat", cloth="earth", accent="#f1e3c8",
+                   moustache="curl", acc=("pack", "earrings")),
+    "Krasnulya": dict(bg="#b5d48a", species="squirrel", fur="flame", eyes="brown", clothes="dress", cloth="green",
+                      accent="#fcf3dc", lashes=True, acc=("tail", "shawl"), shawl="lavender"),
+    "Safo": dict(bg="#d8f0f4", species="bird", fur="grey", crest="plume", beak="long", beak_colour="gold",
+                 eyes="gold", clothes="shawl", cloth="sea", accent="#d8f0f4", lashes=True, mood_base="calm_base"),
+    "Mira": dict(bg="#b5d48a", species="hedgehog", fur="brown", eyes="brown", hat="straw", clothes="apron",
+                 cloth="green", accent="#f1e3c8", lashes=True, neck="cream"),
+    "Martina": dict(bg="#f4c6c8", skin="light", hair="dark", style="bun", fringe="middle", eyes="brown",
+                    clothes="dress", cloth="lavender", accent="#fcf3dc", lashes=True, acc=("tape", "earrings")),
+    "Gribochkin": dict(bg="#c4e4ec", species="mushroom", cap="red", fur="cream", eyes="brown", clothes="coat",
+                       cloth="green", neck="cream", acc=("monocle", "bow"), mood_base="proud_base"),
+    "Kartulya": dict(bg="#f3e2ba", species="potato", fur="gold", eyes="brown", clothes="shawl", cloth="earth",
+                     accent="#e88a7a", acc=("kerchief",), kerchief="green", mood_base="smile", hand="gold"),
+    "AstrologLilly": dict(bg="#a9b2da", skin="light", hair="black", style="long", fringe="fringe", eyes="lavender",
+                          hat="star", hat_colour="navy", clothes="cloak", cloth="navy", accent="#ffe38f", lashes=True,
+                          acc=("telescope",)),
+    "Amona": dict(bg="#ddd3c4", species="plain", fur="paper", eyes="lavender", clothes="shawl", cloth="lavender",
+                  accent="#cdbfe6", lashes=True, acc=("shell", "antennae", "ball"), shell="earth",
+                  mood_base="calm_base"),
+    "Kalisa": dict(bg="#c9d6f4", species="fox", fur="flame", eyes="gold", hat="deerstalker", hat_colour="brown",
+                   clothes="coat", cloth="earth", accent="#f1e3c8", lashes=True, acc=("magnifier",),
+                   mood_base="mischief"),
+    "MrToad": dict(bg="#d8f0f4", species="toad", fur="green", eyes="gold", hat="top", hat_colour="night",
+                   hat_accent="#f2b43f", clothes="coat", cloth="gold", accent="#fcf3dc", acc=(), mood_base="proud_base"),
+    "Meri": dict(bg="#d8f0f4", skin="light", hair="sea", style="long", fringe="middle", eyes="sea", ears="fins",
+                 clothes="dress", cloth="sea", accent="#d8f0f4", lashes=True, acc=("starfish",)),
+    "Olli": dict(bg="#b5d48a", skin="deep", hair="dark", style="curly", eyes="brown", clothes="sweater",
+                 cloth="gold", acc=("glasses", "net", "jar")),
+    "FairyUna": dict(bg="#c9d6f4", skin="light", hair="blond", style="bob", fringe="fringe", eyes="blue",
+                     ears="pointed", hat="bluebell", hat_colour="blue", clothes="dress", cloth="green",
+                     accent="#b5d48a", lashes=True, acc=("wings",), mood_base="grumpy_cute"),
+    "Pero": dict(bg="#ffe38f", species="bird", fur="night", crest="tuft", beak="short", beak_colour="grey",
+                 eyes="gold", hat="beret", hat_colour="red", clothes="collar", cloth="sea", accent="#fcf3dc",
+                 neck="night", acc=("brush",), mood_base="mischief"),
+    "Melisa": dict(bg="#ffe38f", skin="tan", hair="blond", style="long", fringe="part", eyes="brown", hat="veil",
+                   hat_colour="gold", clothes="dress", cloth="gold", accent="#fcf3dc", lashes=True, acc=("bees",)),
+    "GnomeNori": dict(bg="#ddd3c4", skin="light", hair="grey", style="bald", eyes="blue", hat="gnome",
+                      hat_colour="red", clothes="sweater", cloth="brown", beard="full", beard_size=1.2,
+                      acc=("lantern",)),
+}
+
 TWINS = ("PipAndPoppy", dict(bg="#b5d48a"),
          dict(skin="light", hair="ginger", style="short", fringe="fringe", eyes="green", hat="beret",
               hat_colour="green", clothes="sweater", cloth="gold", acc=("freckles",), mood_base="mischief"),
@@ -94,10 +148,14 @@ def add(area, name, canvas, pivot=(0.5, 0.5)):
                       "ppu": 100}
 
 
+def bust(c, ch, mood="base"):
+    return creature(c, dict(ch), mood) if "species" in ch else person(c, ch, mood)
+
+
 def portrait_of_person(key, ch):
     c = Canvas(512, 512)
     c.add(*backdrop(c, ch["bg"]))
-    c.add(group(person(c, ch), ' clip-path="url(#disc)"'))
+    c.add(group(bust(c, ch), ' clip-path="url(#disc)"'))
     add("Portraits", "portrait_" + key, c)
 
 
@@ -122,6 +180,8 @@ def main():
     for key, ch in PEOPLE.items():
         portrait_of_person(key, ch)
     portrait_of_twins()
+    for key, ch in VISITORS.items():
+        portrait_of_person(key, ch)
     write_manifest()
 
 

@@ -29,7 +29,7 @@ SKINS = {"light": (SKIN_L, SKIN, SKIN_S), "tan": (TAN_L, TAN, TAN_S), "deep": (D
 HAIRS = {
     "auburn": (AUB_L, AUB, AUB_D), "brown": (WOOD_L, WOOD_M, WOOD_D), "dark": (WOOD_M, WOOD_D, INK),
     "blond": (GOLD_L, GOLD, GOLD_D), "grey": (PARCH_L, OYS_L, OYS), "white": (PARCH_L, STEM, OYS_L),
-    "ginger": (FLAME_L, CAP, AUB_D), "wine": (PINK_D, WINE, INK), "black": (BLUEBERRY_D, "#2f2a3a", INK),
+    "ginger": (FLAME_L, CAP, AUB_D), "sea": (SEA_L, SEA, SEA_D), "wine": (PINK_D, WINE, INK), "black": (BLUEBERRY_D, "#2f2a3a", INK),
 }
 # The colours of clothes and hats, by name: (light, mid, dark).
 CLOTH = {
@@ -176,6 +176,7 @@ class Layout:
         self.my = my if my is not None else ey + 58
         self.mw, self.nose, self.lid, self.iris = mw, nose, lid, iris
         self.lashes, self.blush, self.tone = lashes, blush, tone
+        self.mouth = True
 
 
 # eyes, brows, mouth and gesture of each kind of mood
@@ -208,6 +209,7 @@ EXPR = {
     "happy_soft": ("happy", "soft", "smile_wide", None),
     "mischief": ("open", "proud", "smirk", None),
     "proud_base": ("half", "proud", "smirk", None),
+    "grumpy_cute": ("open", "flat_angry", "pout", None),
 }
 
 MOOD_KIND = {
@@ -361,7 +363,8 @@ def features(c, L, mood, brow_colour):
     for side in (-1, 1):
         out += brow(L, L.cx + side * L.dx, side, brows, brow_colour)
     out += nose(L)
-    out += mouth(c, L, mth)
+    if L.mouth:
+        out += mouth(c, L, mth)
     return out
 
 
@@ -528,10 +531,20 @@ def hair_front(c, style, fringe, hair, cx=CX):
     return out
 
 
-def ears(c, skin, cx=CX, y=EY + 8):
+def ears(c, skin, cx=CX, y=EY + 8, style="round"):
     out = []
     for side in (-1, 1):
         x = cx + side * 90
+        if style == "pointed":
+            out.append(pth(P("M", x - side * 4, y - 16, "L", x + side * 48, y - 44, "L", x + side * 8, y + 20, "Z"),
+                           c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
+            continue
+        if style == "fins":
+            out.append(pth(P("M", x - side * 4, y - 20, "Q", x + side * 40, y - 50, x + side * 56, y - 30, "Q", x + side * 40,
+                             y, x + side * 50, y + 24, "Q", x + side * 20, y + 30, x - side * 4, y + 18, "Z"),
+                           c.vgrad(SEA_L, SEA), OUTLINE, 4.5))
+            out.append(line([(x + side * 8, y - 10), (x + side * 40, y - 30)], SEA_D, 3))
+            continue
         out.append(ell(x, y, 16, 22, c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
         out.append(line([(x + side * 2, y - 10), (x - side * 4, y), (x + side * 2, y + 10)], skin[2], 3.5))
     return out
@@ -716,6 +729,48 @@ def hat(c, kind, colour, cx=CX, accent=None):
                       cx - 90, EY - 90, "Z"), c.vgrad(OYS_L, OYS), OUTLINE, 4.5),
                 line([(cx - 60, EY - 108), (cx + 60, EY - 108)], OYS_D, 3),
                 line([(cx, top - 48), (cx, EY - 122)], OYS_D, 3.5), shine([(cx - 90, HY - 20), (cx - 70, top)], 7, 0.8)]
+    elif kind == "deerstalker":
+        out += [pth(P("M", cx - 104, top + 46, "Q", cx - 110, top - 54, cx, top - 58, "Q", cx + 110, top - 54, cx + 104,
+                      top + 46, "Q", cx, top + 30, cx - 104, top + 46, "Z"), g)]
+        for x in range(-80, 100, 32):
+            out.append(line([(cx + x, top - 40), (cx + x * 1.1, top + 40)], hd, 3, ' opacity="0.55"'))
+        for y in (-20, 10):
+            out.append(line([(cx - 100, top + y), (cx + 100, top + y)], hd, 3, ' opacity="0.55"'))
+        out += [pth(P("M", cx - 90, top + 36, "Q", cx - 150, top + 50, cx - 160, top + 70, "Q", cx - 110, top + 70, cx - 70,
+                      top + 46, "Z"), c.vgrad(hm, hd), OUTLINE, 4),
+                pth(P("M", cx + 90, top + 36, "Q", cx + 150, top + 50, cx + 160, top + 70, "Q", cx + 110, top + 70, cx + 70,
+                      top + 46, "Z"), c.vgrad(hm, hd), OUTLINE, 4),
+                pth(P("M", cx - 30, top - 54, "Q", cx, top - 80, cx + 30, top - 54), "none", hd, 8)]
+    elif kind == "kerchief":
+        out += [pth(P("M", cx - 112, top + 80, "Q", cx - 124, top - 30, cx, top - 34, "Q", cx + 124, top - 30, cx + 112,
+                      top + 80, "Q", cx + 90, top + 24, cx, top + 20, "Q", cx - 90, top + 24, cx - 112, top + 80, "Z"), g),
+                pth(P("M", cx + 100, top + 30, "Q", cx + 150, top + 10, cx + 160, top + 40, "Q", cx + 140, top + 60, cx + 104,
+                      top + 50, "Z"), hm, OUTLINE, 4),
+                pth(P("M", cx + 104, top + 46, "L", cx + 150, top + 90, "L", cx + 118, top + 96, "Z"), hm, OUTLINE, 4)]
+        for (x, y) in ((-60, -4), (0, -14), (60, -4), (-30, 10), (34, 10)):
+            out.append(circ(cx + x, top + y, 6, accent or SHINE, None, extra=' opacity="0.9"'))
+    elif kind == "cap":
+        out += [pth(P("M", cx - 100, top + 50, "Q", cx - 110, top - 46, cx, top - 50, "Q", cx + 110, top - 46, cx + 100,
+                      top + 50, "Q", cx, top + 36, cx - 100, top + 50, "Z"), g),
+                pth(P("M", cx - 40, top + 42, "Q", cx + 60, top + 30, cx + 150, top + 56, "Q", cx + 100, top + 76, cx - 30,
+                      top + 62, "Z"), c.vgrad(hm, hd), OUTLINE, 4.5),
+                circ(cx, top - 48, 9, hd, OUTLINE, 3.5), line([(cx - 60, top - 20), (cx - 30, top - 38)], SHINE, 5, ' opacity="0.5"')]
+    elif kind == "star":
+        out += hat(c, "witch", colour, cx, accent or GOLD)
+        for (x, y, r) in ((-30, -30, 14), (20, -90, 11), (-50, 20, 9), (40, -10, 10)):
+            out.append(pth(star_path(cx + x, top + y, r, 0.45), GOLD_L, GOLD_D, 2.5))
+    elif kind == "veil":
+        out += [pth(P("M", cx - 150, top + 60, "Q", cx - 130, top + 230, cx - 100, top + 300, "L", cx + 100, top + 300, "Q",
+                      cx + 130, top + 230, cx + 150, top + 60, "Z"), "#fffbef", SOFT, 3, ' fill-opacity="0.25"'),
+                line([(cx - 130, top + 150), (cx + 130, top + 150)], SOFT, 2, ' opacity="0.5"'),
+                line([(cx - 120, top + 230), (cx + 120, top + 230)], SOFT, 2, ' opacity="0.5"')]
+        out += hat(c, "straw", colour, cx, accent)
+    elif kind == "bluebell":
+        out += [pth(P("M", cx - 110, top + 50, "Q", cx - 90, top - 70, cx, top - 80, "Q", cx + 90, top - 70, cx + 110,
+                      top + 50, "Q", cx + 80, top + 24, cx + 55, top + 56, "Q", cx + 30, top + 26, cx, top + 58, "Q", cx - 30,
+                      top + 26, cx - 55, top + 56, "Q", cx - 80, top + 24, cx - 110, top + 50, "Z"), g),
+                line([(cx, top - 78), (cx + 10, top - 120), (cx + 40, top - 136)], HERB_D, 6),
+                ell(cx + 50, top - 134, 20, 10, HERB, OUTLINE, 3.5)]
     elif kind == "gnome":
         out += [pth(P("M", cx - 110, top + 56, "Q", cx - 80, top - 80, cx + 30, top - 190, "Q", cx + 54, top - 90,
                       cx + 110, top + 56, "Q", cx, top + 30, cx - 110, top + 56, "Z"), c.vgrad(hl, hd, 1, 0)),
@@ -825,6 +880,7 @@ def person(c, ch, mood="base", cx=CX):
                by=ch.get("by"), mw=ch.get("mw", 24))
     acc = set(ch.get("acc", ()))
     out = []
+    out += back_props(c, ch, cx, acc)
     if ch.get("hat") == "hood":
         hl, hm, hd = CLOTH[ch.get("hat_colour", "grey")]
         out.append(pth(P("M", cx - 150, 420, "Q", cx - 160, HY - 170, cx, HY - 176, "Q", cx + 160, HY - 170, cx + 150, 420,
@@ -856,7 +912,7 @@ def person(c, ch, mood="base", cx=CX):
         out += [pth(P("M", cx + 120, 540, "L", cx + 206, 330, "L", cx + 226, 338, "L", cx + 150, 540, "Z"),
                     c.vgrad(WOOD_L, WOOD_M), OUTLINE, 4.5),
                 pth(P("M", cx + 196, 336, "L", cx + 214, 290, "L", cx + 240, 300, "L", cx + 230, 344, "Z"), WOOD_D, OUTLINE, 4)]
-    out += ears(c, skin, cx)
+    out += ears(c, skin, cx, style=ch.get("ears", "round"))
     fs = face_shape(cx)
     out.append(pth(fs, c.rgrad(skin[0], skin[1], skin[2], 0.38, 0.3, 0.85)))
     if "freckles" in acc:
@@ -876,6 +932,8 @@ def person(c, ch, mood="base", cx=CX):
     if ch.get("beard"):
         out += beard(c, HAIRS[ch.get("beard_colour", ch.get("hair", "brown"))], cx, ch.get("beard_size", 1.0),
                      ch["beard"])
+    if ch.get("beard") in ("full",):
+        out += mouth(c, L, EXPR[kind][2])  # the mouth shows in front of the beard
     if ch.get("moustache"):
         out += moustache(c, HAIRS[ch.get("beard_colour", ch.get("hair", "brown"))], cx, style=ch["moustache"])
     if "glasses" in acc:
@@ -914,5 +972,411 @@ def person(c, ch, mood="base", cx=CX):
         out += [line([(cx + 20, EY + 66), (cx + 70, EY + 84)], WOOD_D, 9),
                 pth(P("M", cx + 64, EY + 70, "L", cx + 96, EY + 70, "L", cx + 92, EY + 106, "Q", cx + 80, EY + 112, cx + 68,
                       EY + 104, "Z"), WOOD_M, OUTLINE, 4)]
+    out += props(c, ch, L, cx, acc - {"glasses", "goggles"})
     out += gesture(c, L, kind, skin, CLOTH[ch.get("cloth", "green")])
     return out
+
+
+# creatures -----------------------------------------------------------------------------
+def _ear(c, x, y, w, h, rot, fur, inner=BERRY_L, tuft=False):
+    d = P("M", x - w, y, "Q", x - w * 0.6, y - h * 0.8, x, y - h, "Q", x + w * 0.6, y - h * 0.8, x + w, y, "Z")
+    items = [pth(d, c.vgrad(fur[0], fur[1])),
+             pth(P("M", x - w * 0.5, y - 4, "Q", x - w * 0.3, y - h * 0.6, x, y - h * 0.75, "Q", x + w * 0.3, y - h * 0.6,
+                   x + w * 0.5, y - 4, "Z"), inner, None)]
+    if tuft:
+        items.append(pth(P("M", x - 10, y - h + 6, "Q", x - 4, y - h - 34, x + 14, y - h - 30, "Q", x + 4, y - h - 14, x + 10,
+                           y - h + 8, "Z"), fur[2], OUTLINE, 3.5))
+    return group(items, f' transform="rotate({rot} {f(x)} {f(y)})"')
+
+
+def species_head(c, sp, ch, cx=CX):
+    """The head of a non-human character: (behind, head, front, layout). The
+    layout puts the shared eyes, brows and mouth on that head."""
+    fur = CLOTH.get(ch.get("fur", "brown"), CLOTH["brown"])
+    fl, fm, fd = fur
+    iris = CLOTH[ch.get("eyes", "brown")]
+    behind, head, front = [], [], []
+    L = Layout(cx=cx, iris=iris, lid=fm, lashes=ch.get("lashes", False), mw=ch.get("mw", 22))
+    body_fill = c.rgrad(fl, fm, fd, 0.38, 0.3, 0.9)
+    if sp == "bird":
+        crest = ch.get("crest", "tuft")
+        if crest == "plume":
+            behind.append(pth(P("M", cx + 40, HY - 80, "Q", cx + 160, HY - 140, cx + 230, HY - 100, "Q", cx + 150, HY - 110,
+                                cx + 70, HY - 50, "Z"), INK, OUTLINE, 3.5))
+        head.append(pth(blob(cx, HY, 98, 102, squash=0.08, n=14), body_fill))
+        if crest == "red":
+            head.append(pth(P("M", cx - 80, HY - 50, "Q", cx - 70, HY - 110, cx, HY - 104, "Q", cx + 60, HY - 112, cx + 96,
+                              HY - 150, "Q", cx + 100, HY - 90, cx + 82, HY - 50, "Q", cx, HY - 76, cx - 80, HY - 50, "Z"),
+                            c.vgrad(BERRY_L, BERRY)))
+        elif crest == "tuft":
+            head.append(pth(P("M", cx - 20, HY - 98, "Q", cx - 30, HY - 150, cx + 4, HY - 156, "Q", cx, HY - 130, cx + 20,
+                              HY - 150, "Q", cx + 30, HY - 120, cx + 24, HY - 98, "Z"), fm, OUTLINE, 4))
+        if ch.get("cheeks"):
+            for side in (-1, 1):
+                head.append(ell(cx + side * 58, EY + 36, 34, 28, c.vgrad(SHINE, PARCH_L), None))
+        beak = ch.get("beak", "short")
+        bl = {"short": 58, "long": 150, "pointed": 96}[beak]
+        bw = {"short": 34, "long": 20, "pointed": 24}[beak]
+        by = EY + 22
+        bcol = CLOTH[ch.get("beak_colour", "gold")]
+        L.my = by + bl + 18
+        L.mw = 18
+        L.mouth = False
+        L.nose = False
+        L.blush = True
+        ch["_beak"] = (by, bl, bw, bcol)
+    elif sp in ("squirrel", "fox", "cat"):
+        ears = {"squirrel": (30, 70, 26), "fox": (42, 96, 30), "cat": (36, 70, 26)}[sp]
+        w, h, rot = ears
+        for side in (-1, 1):
+            behind.append(_ear(c, cx + side * 66, HY - 62, w, h, side * rot, fur, tuft=(sp == "squirrel")))
+        if sp == "fox":
+            shape = P("M", cx - 118, HY + 10, "Q", cx - 120, HY - 96, cx, HY - 100, "Q", cx + 120, HY - 96, cx + 118, HY + 10,
+                      "Q", cx + 130, HY + 60, cx + 90, HY + 80, "Q", cx + 40, HY + 110, cx, HY + 118, "Q", cx - 40, HY + 110,
+                      cx - 90, HY + 80, "Q", cx - 130, HY + 60, cx - 118, HY + 10, "Z")
+        else:
+            shape = blob(cx, HY, 100, 98, squash=0.1, n=14)
+        head.append(pth(shape, body_fill))
+        # the light muzzle and cheeks
+        head.append(pth(P("M", cx - 86, EY + 20, "Q", cx - 60, EY - 6, cx, EY + 20, "Q", cx + 60, EY - 6, cx + 86, EY + 20,
+                          "Q", cx + 70, EY + 96, cx, EY + 100, "Q", cx - 70, EY + 96, cx - 86, EY + 20, "Z"),
+                        c.vgrad(SHINE, PARCH_M), None))
+        front.append(pth(P("M", cx - 14, EY + 32, "Q", cx, EY + 26, cx + 14, EY + 32, "Q", cx + 8, EY + 46, cx, EY + 48,
+                           "Q", cx - 8, EY + 46, cx - 14, EY + 32, "Z"), INK if sp == "fox" else BERRY, OUTLINE, 3))
+        if sp == "cat":
+            for side in (-1, 1):
+                front += [line([(cx + side * 40, EY + 50), (cx + side * 96, EY + 40)], SOFT, 2.5),
+                          line([(cx + side * 40, EY + 58), (cx + side * 96, EY + 62)], SOFT, 2.5)]
+        L.nose = False
+        L.my = EY + 62
+        L.mw = 20
+        L.lid = fl if sp != "fox" else fm
+    elif sp == "plain":
+        head.append(pth(blob(cx, HY, 96, 104, squash=0.12, n=16), body_fill))
+        L.lid = fm
+    elif sp == "hedgehog":
+        spikes = []
+        for i in range(17):
+            a = math.radians(150 + 240 * i / 16)
+            spikes += [(cx + 130 * math.cos(a), HY - 6 + 122 * math.sin(a)),
+                       (cx + 104 * math.cos(a + 0.12), HY - 6 + 96 * math.sin(a + 0.12))]
+        behind.append(pth("M " + " L ".join(f"{f(x)} {f(y)}" for x, y in spikes) + " Z", c.vgrad(WOOD_M, WOOD_D)))
+        head.append(pth(blob(cx, HY + 6, 92, 96, squash=0.2, n=14), c.rgrad(PARCH_L, TAN, TAN_S, 0.38, 0.3, 0.9)))
+        front.append(ell(cx, EY + 38, 16, 12, INK, OUTLINE, 3))
+        front.append(circ(cx - 5, EY + 34, 4, SHINE, None))
+        L.nose = False
+        L.my = EY + 62
+        L.lid = TAN
+        L.dx = 38
+    elif sp == "toad":
+        for side in (-1, 1):
+            behind.append(circ(cx + side * 56, EY - 40, 40, body_fill))
+        head.append(pth(blob(cx, HY + 20, 134, 90, squash=0.05, n=16), body_fill))
+        for (x, y, r) in ((-90, HY + 10, 9), (84, HY + 30, 7), (-60, HY + 70, 6), (100, HY + 76, 8)):
+            head.append(circ(cx + x, y, r, fd, None, extra=' opacity="0.45"'))
+        L.ey = EY - 40
+        L.dx = 56
+        L.by = EY - 92
+        L.my = EY + 40
+        L.mw = 70
+        L.nose = False
+        L.lid = fm
+        front += [circ(cx - 12, EY + 8, 4, fd, None), circ(cx + 12, EY + 8, 4, fd, None)]
+    elif sp == "mushroom":
+        head.append(pth(blob(cx, HY + 20, 84, 88, squash=0.12, n=14), c.rgrad(SHINE, STEM, PARCH_D, 0.38, 0.3, 0.9)))
+        cap = CLOTH[ch.get("cap", "red")]
+        front.append(pth(P("M", cx - 170, HY - 10, "Q", cx - 170, HY - 176, cx, HY - 182, "Q", cx + 170, HY - 176, cx + 170,
+                           HY - 10, "Q", cx, HY - 36, cx - 170, HY - 10, "Z"), c.rgrad(cap[0], cap[1], cap[2], 0.35, 0.25, 0.9)))
+        for (x, y, r) in ((-100, -60, 20), (-30, -120, 24), (60, -96, 18), (120, -40, 16), (-130, -20, 12), (10, -50, 14)):
+            front.append(ell(cx + x, HY + y, r, r * 0.8, SHINE, SOFT, 2.5))
+        front.append(pth(P("M", cx - 160, HY - 16, "Q", cx, HY - 40, cx + 160, HY - 16), "none", cap[2], 4))
+        L.ey = EY + 20
+        L.by = EY - 16
+        L.my = EY + 74
+        L.lid = STEM
+        L.dx = 38
+    elif sp == "potato":
+        head.append(pth(blob(cx, HY + 30, 116, 118, squash=0.0, n=14, wobble=0.06, seed=1.3),
+                        c.rgrad(GOLD_L, "#d9a86a", WOOD_M, 0.38, 0.3, 0.9)))
+        for (x, y, r) in ((-70, -30, 8), (60, -50, 6), (80, 60, 7), (-50, 80, 6)):
+            head.append(circ(cx + x, HY + 30 + y, r, WOOD_M, None, extra=' opacity="0.55"'))
+        L.ey = EY + 20
+        L.by = EY - 18
+        L.my = EY + 80
+        L.lid = "#d9a86a"
+    elif sp == "star":
+        behind.append(circ(cx, HY + 10, 230, c.fade(GLOW_WARM, 0.9), None))
+        head.append(pth(star_path(cx, HY + 26, 196, 0.56, 5, -90, 0.3), c.rgrad(SHINE, GOLD_L, GOLD, 0.4, 0.35, 0.8)))
+        head.append(pth(star_path(cx, HY + 26, 176, 0.56, 5, -90, 0.3), "none", "#fffbef", 4, ' opacity="0.7"'))
+        L.ey = EY + 14
+        L.by = EY - 24
+        L.my = EY + 70
+        L.dx = 40
+        L.lid = GOLD_L
+        L.iris = CLOTH["blue"]
+    elif sp == "imp":
+        for side in (-1, 1):
+            behind.append(pth(P("M", cx + side * 50, HY - 80, "Q", cx + side * 70, HY - 150, cx + side * 92, HY - 160,
+                                "Q", cx + side * 86, HY - 110, cx + side * 84, HY - 70, "Z"), c.vgrad(BERRY_L, BERRY_D)))
+            behind.append(pth(P("M", cx + side * 90, HY, "L", cx + side * 150, HY - 40, "L", cx + side * 100, HY + 40, "Z"),
+                              fm, OUTLINE, 4.5))
+        pts = []
+        for i in range(22):
+            a = 2 * math.pi * i / 22
+            r = 104 if i % 2 == 0 else 92
+            pts.append((cx + r * math.cos(a), HY + 10 + r * 0.98 * math.sin(a)))
+        head.append(pth(smooth(pts), body_fill))
+        L.lid = fm
+        L.nose = False
+        L.my = EY + 56
+        L.tone = OUTLINE
+    elif sp == "ghost":
+        head.append(pth(P("M", cx - 120, 540, "L", cx - 120, HY, "Q", cx - 120, HY - 120, cx, HY - 124, "Q", cx + 120,
+                          HY - 120, cx + 120, HY, "L", cx + 120, 540, "Z"), c.rgrad(SHINE, "#f6f1fb", LAV_L, 0.38, 0.3, 0.9)))
+        L.nose = False
+        L.lid = "#f6f1fb"
+        L.iris = CLOTH["night"]
+        L.my = EY + 54
+    elif sp == "beetle":
+        for side in (-1, 1):
+            behind.append(line([(cx + side * 40, HY - 80), (cx + side * 70, HY - 160), (cx + side * 120, HY - 176)],
+                               OUTLINE, 9))
+            behind.append(line([(cx + side * 40, HY - 80), (cx + side * 70, HY - 160), (cx + side * 120, HY - 176)],
+                               fm, 4))
+            behind.append(circ(cx + side * 122, HY - 178, 12, fm, OUTLINE, 4))
+        head.append(pth(blob(cx, HY + 10, 112, 98, squash=0.1, n=14), body_fill))
+        head.append(shine([(cx - 70, HY - 50), (cx - 30, HY - 80)], 8, 0.6))
+        for side in (-1, 1):
+            front.append(pth(P("M", cx + side * 30, EY + 76, "Q", cx + side * 50, EY + 110, cx + side * 14, EY + 120,
+                               "Q", cx + side * 30, EY + 100, cx + side * 16, EY + 86, "Z"), fd, OUTLINE, 4))
+        L.lid = fm
+        L.nose = False
+        L.iris = CLOTH["gold"]
+        L.my = EY + 60
+    elif sp == "spider":
+        for side in (-1, 1):
+            for k in range(4):
+                y0 = HY + 10 + k * 34
+                behind.append(line([(cx + side * 80, y0), (cx + side * (170 + k * 6), y0 - 70 + k * 20),
+                                    (cx + side * (220 + k * 4), y0 + 40 + k * 26)], OUTLINE, 14))
+                behind.append(line([(cx + side * 80, y0), (cx + side * (170 + k * 6), y0 - 70 + k * 20),
+                                    (cx + side * (220 + k * 4), y0 + 40 + k * 26)], fm, 7))
+        head.append(pth(blob(cx, HY + 14, 114, 110, squash=0.05, n=16, wobble=0.03), body_fill))
+        for side in (-1, 1):
+            front += [circ(cx + side * 22, EY - 58, 9, INK, OUTLINE, 2.5), circ(cx + side * 52, EY - 50, 7, INK, OUTLINE, 2.5)]
+        L.lid = fm
+        L.nose = False
+        L.iris = CLOTH["lavender"]
+        L.by = EY - 30
+    elif sp == "pumpkin":
+        for side in (-1, 0, 1):
+            head.append(ell(cx + side * 70, HY + 30, 86 - abs(side) * 10, 118, c.rgrad(FLAME_L, "#e9863f", FLAME, 0.4, 0.3, 0.9)))
+        head.append(ell(cx, HY + 30, 70, 122, c.rgrad(FLAME_L, "#e9863f", FLAME, 0.4, 0.3, 0.9)))
+        behind.append(pth(P("M", cx - 10, HY - 84, "Q", cx - 16, HY - 130, cx + 14, HY - 150, "L", cx + 24, HY - 136, "Q",
+                            cx + 6, HY - 120, cx + 14, HY - 84, "Z"), HERB_D, OUTLINE, 4.5))
+        behind.append(pth(P("M", cx + 14, HY - 110, "Q", cx + 70, HY - 150, cx + 110, HY - 120, "Q", cx + 70, HY - 90, cx + 14,
+                            HY - 110, "Z"), c.vgrad(HERB_L, HERB), OUTLINE, 4))
+        L.ey = EY + 20
+        L.by = EY - 20
+        L.my = EY + 82
+        L.lid = "#e9863f"
+        L.nose = False
+        L.dx = 46
+    return behind, head, front, L
+
+
+def creature(c, ch, mood="base", cx=CX):
+    """Every layer of a non-human bust in one mood, back to front."""
+    sp = ch["species"]
+    kind = ch.get("mood_base", "base") if mood == "base" else mood
+    acc = set(ch.get("acc", ()))
+    out = []
+    out += back_props(c, ch, cx, acc)
+    if sp in ("ghost", "star", "pumpkin", "potato"):
+        behind, head, front, L = species_head(c, sp, ch, cx)
+        out += behind
+        if ch.get("clothes"):
+            out += body(c, ch["clothes"], ch.get("cloth", "green"), CLOTH[ch.get("fur", "brown")], cx, ch.get("accent"))
+    else:
+        behind, head, front, L = species_head(c, sp, ch, cx)
+        out += behind
+        if sp == "spider":
+            pass
+        else:
+            out += body(c, ch.get("clothes", "dress"), ch.get("cloth", "green"),
+                        CLOTH.get(ch.get("neck", ch.get("fur", "brown")), CLOTH["brown"]), cx, ch.get("accent"))
+    out += head
+    brow_c = CLOTH[ch.get("brow", ch.get("fur", "brown"))][2]
+    out += features(c, L, kind, brow_c)
+    out += front
+    if "_beak" in ch:
+        by, bl, bw, bcol = ch["_beak"]
+        open_ = EXPR[kind][2] in ("grin", "shout", "o", "talk")
+        if open_:
+            out.append(pth(P("M", cx - bw * 0.8, by + 16, "L", cx, by + bl * 0.85 + 16, "L", cx + bw * 0.8, by + 16, "Z"),
+                           c.vgrad(bcol[1], bcol[2]), OUTLINE, 4.5))
+            out.append(pth(P("M", cx - bw * 0.6, by + 14, "L", cx, by + bl * 0.6 + 10, "L", cx + bw * 0.6, by + 14, "Z"),
+                           hexmix(BERRY_D, WINE, 0.4), None))
+        out.append(pth(P("M", cx - bw, by, "Q", cx, by - 12, cx + bw, by, "L", cx + 2, by + bl, "Z") if not open_ else
+                       P("M", cx - bw, by - 6, "Q", cx, by - 18, cx + bw, by - 6, "L", cx + 2, by + bl * 0.7, "Z"),
+                       c.vgrad(bcol[0], bcol[1])))
+        out.append(line([(cx - bw * 0.5, by + 2), (cx - 4, by + bl * 0.55)], SHINE, 4, ' opacity="0.7"'))
+        del ch["_beak"]
+    elif sp in ("squirrel", "fox", "cat", "hedgehog") and EXPR[kind][2] in ("smile", "smile_wide"):
+        pass
+    if ch.get("hat"):
+        out += hat(c, ch["hat"], ch.get("hat_colour", "plum"), cx, ch.get("hat_accent"))
+    out += props(c, ch, L, cx, acc)
+    out += gesture(c, L, kind, CLOTH[ch.get("hand", ch.get("fur", "brown"))], CLOTH[ch.get("cloth", "green")])
+    return out
+
+
+def props(c, ch, L, cx, acc):
+    """Things a character wears or carries in front of the bust."""
+    out = []
+    if "tape" in acc:
+        out += [pth(P("M", cx - 60, 352, "Q", cx - 90, 440, cx - 70, 540), "none", OUTLINE, 20),
+                pth(P("M", cx - 60, 352, "Q", cx - 90, 440, cx - 70, 540), "none", GOLD_L, 12),
+                pth(P("M", cx + 60, 352, "Q", cx + 80, 440, cx + 60, 540), "none", OUTLINE, 20),
+                pth(P("M", cx + 60, 352, "Q", cx + 80, 440, cx + 60, 540), "none", GOLD_L, 12)]
+        for i in range(5):
+            out.append(line([(cx - 84 + i * 2, 400 + i * 28), (cx - 74 + i * 2, 400 + i * 28)], SOFT, 2.5))
+        out += [circ(cx + 150, 470, 30, c.rgrad(BERRY_L, BERRY, BERRY_D), OUTLINE, 4.5),
+                line([(cx + 140, 450), (cx + 130, 424)], OYS_D, 3), circ(cx + 130, 422, 5, GOLD, OUTLINE, 2),
+                line([(cx + 160, 452), (cx + 176, 430)], OYS_D, 3), circ(cx + 177, 428, 5, LAV, OUTLINE, 2)]
+    if "starfish" in acc:
+        out.append(pth(star_path(cx - 96, HY - 60, 26, 0.45, 5, -70, 0.3), c.vgrad(FLAME_L, FLAME), OUTLINE, 4))
+        out.append(circ(cx + 100, HY - 30, 12, c.rgrad(SHINE, PINK_L, PINK), OUTLINE, 3.5))
+    if "net" in acc:
+        out += [line([(cx + 150, 540), (cx + 190, 250)], WOOD_M, 10),
+                ell(cx + 196, 190, 50, 62, "#fffbef", OUTLINE, 5, ' fill-opacity="0.3"'),
+                line([(cx + 160, 170), (cx + 232, 210)], SOFT, 2), line([(cx + 170, 140), (cx + 226, 240)], SOFT, 2)]
+    if "jar" in acc:
+        out += [pth(P("M", cx - 190, 430, "L", cx - 110, 430, "L", cx - 104, 540, "L", cx - 196, 540, "Z"),
+                    c.vgrad("#fffbef", SEA_L), OUTLINE, 4.5, ' fill-opacity="0.8"'),
+                rrect_lid(cx - 196, 416, 92, 20), ell(cx - 150, 480, 18, 14, c.rgrad(BERRY_L, BERRY, BERRY_D), OUTLINE, 3),
+                circ(cx - 156, 476, 4, INK, None), circ(cx - 144, 484, 4, INK, None)]
+    if "lantern" in acc:
+        out += [line([(cx - 150, 380), (cx - 150, 410)], OUTLINE, 5),
+                pth(P("M", cx - 186, 420, "L", cx - 114, 420, "L", cx - 124, 510, "L", cx - 176, 510, "Z"),
+                    c.rgrad(GOLD_L, GLOW_WARM, GOLD), OUTLINE, 5),
+                ell(cx - 150, 416, 40, 12, GOLD_D, OUTLINE, 4), ell(cx - 150, 514, 30, 10, GOLD_D, OUTLINE, 4),
+                circ(cx - 150, 466, 70, c.fade(GLOW_WARM, 0.6), None)]
+    if "telescope" in acc:
+        out += [pth(P("M", cx - 210, 520, "L", cx - 130, 380, "L", cx - 96, 398, "L", cx - 170, 540, "Z"),
+                    c.vgrad(GOLD_L, GOLD_D), OUTLINE, 4.5),
+                line([(cx - 160, 462), (cx - 124, 482)], GOLD_S, 4), ell(cx - 113, 389, 22, 12, SEA_L, OUTLINE, 4,
+                                                                         ' transform="rotate(30 143 389)"')]
+    if "pumpkin" in acc:
+        out += [ell(cx - 150, 490, 60, 46, c.rgrad(FLAME_L, "#e9863f", FLAME), OUTLINE, 4.5),
+                line([(cx - 150, 446), (cx - 150, 534)], FLAME_D, 3), line([(cx - 180, 452), (cx - 186, 530)], FLAME_D, 3),
+                line([(cx - 120, 452), (cx - 114, 530)], FLAME_D, 3),
+                pth(P("M", cx - 156, 446, "Q", cx - 158, 426, cx - 144, 420, "L", cx - 140, 446, "Z"), HERB_D, OUTLINE, 3.5)]
+    if "straw" in acc:
+        out.append(line([(cx + 18, L.my + 4), (cx + 90, L.my - 20)], GOLD, 6))
+    if "loaf" in acc:
+        out += [ell(cx + 150, 480, 64, 36, c.rgrad(GOLD_L, GOLD, GOLD_D), OUTLINE, 4.5),
+                line([(cx + 120, 466), (cx + 130, 490)], GOLD_S, 3.5), line([(cx + 146, 460), (cx + 156, 488)], GOLD_S, 3.5),
+                line([(cx + 172, 462), (cx + 182, 488)], GOLD_S, 3.5)]
+    if "compass" in acc:
+        out += [circ(cx, 470, 30, c.rgrad(GOLD_L, GOLD, GOLD_D), OUTLINE, 4.5), circ(cx, 470, 20, PARCH_L, OUTLINE, 3),
+                pth(P("M", cx, 454, "L", cx + 6, 470, "L", cx, 486, "L", cx - 6, 470, "Z"), BERRY, OUTLINE, 2)]
+    if "wrench" in acc:
+        out += [line([(cx + 140, 530), (cx + 190, 400)], OYS_D, 18), line([(cx + 140, 530), (cx + 190, 400)], OYS_L, 10),
+                pth(P("M", cx + 170, 400, "Q", cx + 190, 350, cx + 220, 380, "L", cx + 200, 396, "L", cx + 206, 412, "Q",
+                      cx + 196, 420, cx + 170, 400, "Z"), OYS_L, OUTLINE, 4.5)]
+    if "duster" in acc:
+        out += [line([(cx + 150, 540), (cx + 180, 420)], WOOD_M, 10),
+                pth(blob(cx + 190, 380, 40, 46, wobble=0.15, seed=2), c.vgrad(PINK_L, PINK)),
+                line([(cx + 176, 360), (cx + 196, 404)], PINK_D, 3)]
+    if "bow" in acc:
+        out += [pth(P("M", cx, 352, "L", cx - 40, 334, "L", cx - 40, 372, "Z"), BERRY, OUTLINE, 4),
+                pth(P("M", cx, 352, "L", cx + 40, 334, "L", cx + 40, 372, "Z"), BERRY, OUTLINE, 4),
+                circ(cx, 353, 9, BERRY_D, OUTLINE, 3)]
+    if "kerchief" in acc:
+        kc = CLOTH[ch.get("kerchief", "red")]
+        out.append(pth(P("M", cx - 130, HY + 40, "Q", cx - 140, HY - 130, cx, HY - 132, "Q", cx + 140, HY - 130, cx + 130,
+                         HY + 40, "Q", cx + 110, HY - 60, cx, HY - 70, "Q", cx - 110, HY - 60, cx - 130, HY + 40, "Z"),
+                       c.vgrad(kc[0], kc[1])))
+        for (x, y) in ((-60, -96), (10, -108), (70, -90)):
+            out.append(circ(cx + x, HY + y, 8, SHINE, None, extra=' opacity="0.85"'))
+        out.append(pth(P("M", cx + 120, HY + 20, "L", cx + 170, HY + 60, "L", cx + 120, HY + 70, "Z"), kc[1], OUTLINE, 4))
+    if "antennae" in acc:
+        for side in (-1, 1):
+            out.append(line([(cx + side * 40, HY - 96), (cx + side * 60, HY - 160)], OUTLINE, 9))
+            out.append(line([(cx + side * 40, HY - 96), (cx + side * 60, HY - 160)], CLOTH[ch.get("fur")][1], 4))
+            out.append(circ(cx + side * 62, HY - 166, 12, CLOTH[ch.get("fur")][0], OUTLINE, 4))
+    if "monocle" in acc:
+        out += [circ(cx + L.dx, L.ey, 30, "#fffbef", GOLD_D, 5, ' fill-opacity="0.2"'),
+                line([(cx + L.dx + 24, L.ey + 18), (cx + L.dx + 40, L.ey + 120)], GOLD_D, 3)]
+    if "glasses" in acc:
+        out += glasses(cx, L.ey, L.dx)
+    if "crown" in acc:
+        out += hat(c, "crown", "gold", cx)
+    if "goggles" in acc:
+        for side in (-1, 1):
+            out.append(circ(cx + side * 34, HY - 70, 24, c.rgrad(SHINE, SEA_L, SEA), OUTLINE, 5))
+        out.append(line([(cx - 120, HY - 60), (cx - 58, HY - 70)], WOOD_D, 8))
+        out.append(line([(cx + 58, HY - 70), (cx + 120, HY - 60)], WOOD_D, 8))
+    if "shawl" in acc:
+        sc = CLOTH[ch.get("shawl", "lavender")]
+        out.append(pth(P("M", cx - 150, 400, "Q", cx, 330, cx + 150, 400, "Q", cx + 100, 480, cx, 520, "Q", cx - 100, 480,
+                         cx - 150, 400, "Z"), c.vgrad(sc[0], sc[1])))
+        for i in range(5):
+            out.append(circ(cx - 80 + i * 40, 420 + abs(i - 2) * -8, 5, sc[2], None))
+    if "bees" in acc:
+        for (x, y) in ((cx - 170, 150), (cx + 180, 190), (cx + 150, 100)):
+            out += [ell(x, y - 10, 10, 8, "#fffbef", SOFT, 2.5, ' fill-opacity="0.8"'),
+                    ell(x, y + 4, 14, 11, GOLD, OUTLINE, 3), line([(x - 3, y - 5), (x - 3, y + 13)], INK, 3)]
+    if "magnifier" in acc:
+        out += [line([(cx - 130, 510), (cx - 160, 440)], WOOD_D, 14),
+                circ(cx - 172, 410, 40, c.rgrad(SHINE, SEA_L, SEA), OUTLINE, 6), circ(cx - 172, 410, 40, "none", GOLD_D, 3)]
+    if "ball" in acc:
+        out += [ell(cx - 150, 500, 46, 14, GOLD_D, OUTLINE, 4), circ(cx - 150, 454, 44, c.rgrad(SHINE, LAV_L, LAV), OUTLINE, 5),
+                sparkle(cx - 160, 446, 12)]
+    if "brush" in acc:
+        out += [line([(cx + 130, 520), (cx + 200, 380)], WOOD_M, 10), pth(P("M", cx + 194, 392, "Q", cx + 200, 350, cx + 224,
+                                                                             340, "Q", cx + 222, 372, cx + 206, 398, "Z"),
+                                                                        BERRY, OUTLINE, 4)]
+    if "bag" in acc:
+        out += [line([(cx - 110, 372), (cx + 120, 540)], WOOD_D, 12),
+                pth(P("M", cx - 186, 400, "L", cx - 108, 392, "L", cx - 126, 356, "L", cx - 178, 362, "Z"), PARCH_L, OUTLINE, 4),
+                line([(cx - 178, 364), (cx - 150, 382), (cx - 126, 358)], PARCH_E, 3),
+                pth(P("M", cx - 206, 400, "L", cx - 90, 400, "L", cx - 96, 500, "L", cx - 200, 500, "Z"), c.vgrad(WOOD_L, WOOD_M),
+                    OUTLINE, 4.5),
+                pth(P("M", cx - 206, 400, "L", cx - 90, 400, "L", cx - 110, 444, "L", cx - 186, 444, "Z"), WOOD_M, OUTLINE, 4),
+                circ(cx - 148, 440, 7, GOLD, OUTLINE, 3)]
+    return out
+
+
+def back_props(c, ch, cx, acc):
+    """Things behind a character's body: a tail, a shell, wings, a pack."""
+    out = []
+    if "tail" in acc:
+        fur = CLOTH[ch.get("fur", "brown")]
+        out.append(pth(P("M", cx + 90, 540, "Q", cx + 220, 470, cx + 170, 300, "Q", cx + 140, 170, cx + 210, 110,
+                         "Q", cx + 270, 170, cx + 250, 300, "Q", cx + 250, 470, cx + 160, 540, "Z"),
+                       c.vgrad(fur[0], fur[2])))
+    if "shell" in acc:
+        sc = CLOTH[ch.get("shell", "earth")]
+        out.append(circ(cx + 150, 330, 150, c.rgrad(sc[0], sc[1], sc[2], 0.35, 0.3, 0.9)))
+        spiral = [(cx + 150 + r * math.cos(a), 330 + r * math.sin(a))
+                  for r, a in ((i * 6.5, i * 0.5) for i in range(4, 22))]
+        out.append(line(spiral, sc[2], 6))
+    if "wings" in acc:
+        for side in (-1, 1):
+            out.append(pth(P("M", cx + side * 60, 380, "Q", cx + side * 240, 150, cx + side * 250, 300, "Q", cx + side * 240,
+                             400, cx + side * 70, 420, "Z"), c.vgrad("#fffbef", SEA_L), SEA_D, 4, ' fill-opacity="0.8"'))
+    if "pack" in acc:
+        out += [pth(P("M", cx - 200, 540, "L", cx - 210, 300, "Q", cx - 206, 260, cx - 160, 262, "L", cx + 150, 262,
+                      "Q", cx + 200, 262, cx + 204, 300, "L", cx + 210, 540, "Z"), c.vgrad(WOOD_L, WOOD_M)),
+                line([(cx - 204, 330), (cx + 206, 330)], WOOD_D, 4), line([(cx - 206, 400), (cx + 208, 400)], WOOD_D, 4),
+                ell(cx - 170, 250, 30, 22, c.vgrad(GOLD_L, GOLD_D)), circ(cx + 168, 240, 28, c.vgrad(SEA_L, SEA)),
+                pth(P("M", cx + 120, 262, "L", cx + 130, 200, "L", cx + 150, 200, "L", cx + 160, 262, "Z"), BERRY, OUTLINE, 4),
+                line([(cx - 130, 262), (cx - 110, 150)], WOOD_D, 8), ell(cx - 108, 140, 26, 16, CAP, OUTLINE, 4)]
+    return out
+
+
+def rrect_lid(x, y, w, h):
+    return (f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="6" fill="{WOOD_M}" '
+            f'stroke="{OUTLINE}" stroke-width="4"/>')
