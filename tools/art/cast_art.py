@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art_kit import ART  # noqa: E402
-from cast_kit import Canvas, backdrop, creature, group, person  # noqa: E402
+from cast_kit import FH, FW, Canvas, backdrop, creature, figure, group, person  # noqa: E402
 
 CAST = os.path.join(ART, "Cast")
 MANIFEST = {}
@@ -182,6 +182,9 @@ def main():
     portrait_of_twins()
     for key, ch in VISITORS.items():
         portrait_of_person(key, ch)
+        c = Canvas(FW, FH)
+        c.add(*figure(c, dict(ch)))
+        add("Figures", "figure_" + key, c, pivot=(0.5, 1.0))
     write_manifest()
 
 

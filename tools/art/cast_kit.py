@@ -870,8 +870,13 @@ def cat_head(c, x, y, s, fur, mood="calm"):
     return group(items, f' transform="translate({f(x)} {f(y)}) scale({s})"')
 
 
-def person(c, ch, mood="base", cx=CX):
-    """Every layer of a human (or human-like) bust in one mood, back to front."""
+HEAD_PROPS = {"starfish", "monocle", "glasses", "goggles", "crown", "antennae", "kerchief", "bees", "straw",
+              "freckles", "flour", "soot", "mole", "catglasses", "earrings", "glasses_up", "quill", "sprig"}
+
+
+def person(c, ch, mood="base", cx=CX, head_only=False):
+    """Every layer of a human (or human-like) bust in one mood, back to front;
+    head_only leaves out the body, what it wears and holds, and the gesture."""
     skin = SKINS[ch.get("skin", "light")]
     hair = HAIRS[ch.get("hair", "brown")]
     style, fringe = ch.get("style", "short"), ch.get("fringe", "fringe")
@@ -879,6 +884,8 @@ def person(c, ch, mood="base", cx=CX):
     L = Layout(cx=cx, iris=iris, lid=skin[1], lashes=ch.get("lashes", False),
                by=ch.get("by"), mw=ch.get("mw", 24))
     acc = set(ch.get("acc", ()))
+    if head_only:
+        acc &= HEAD_PROPS
     out = []
     out += back_props(c, ch, cx, acc)
     if ch.get("hat") == "hood":
@@ -886,7 +893,8 @@ def person(c, ch, mood="base", cx=CX):
         out.append(pth(P("M", cx - 150, 420, "Q", cx - 160, HY - 170, cx, HY - 176, "Q", cx + 160, HY - 170, cx + 150, 420,
                          "Z"), c.vgrad(hm, hd)))
     out += hair_back(c, style, hair, cx)
-    out += body(c, ch.get("clothes", "dress"), ch.get("cloth", "green"), skin, cx, ch.get("accent"), ch.get("trim"))
+    if not head_only:
+        out += body(c, ch.get("clothes", "dress"), ch.get("cloth", "green"), skin, cx, ch.get("accent"), ch.get("trim"))
     if "chain" in acc:
         out += [pth(P("M", cx - 110, 372, "Q", cx, 470, cx + 110, 372), "none", GOLD_D, 9),
                 pth(P("M", cx - 110, 372, "Q", cx, 470, cx + 110, 372), "none", GOLD, 5),
@@ -973,7 +981,8 @@ def person(c, ch, mood="base", cx=CX):
                 pth(P("M", cx + 64, EY + 70, "L", cx + 96, EY + 70, "L", cx + 92, EY + 106, "Q", cx + 80, EY + 112, cx + 68,
                       EY + 104, "Z"), WOOD_M, OUTLINE, 4)]
     out += props(c, ch, L, cx, acc - {"glasses", "goggles"})
-    out += gesture(c, L, kind, skin, CLOTH[ch.get("cloth", "green")])
+    if not head_only:
+        out += gesture(c, L, kind, skin, CLOTH[ch.get("cloth", "green")])
     return out
 
 
@@ -1185,24 +1194,24 @@ def species_head(c, sp, ch, cx=CX):
     return behind, head, front, L
 
 
-def creature(c, ch, mood="base", cx=CX):
+def creature(c, ch, mood="base", cx=CX, head_only=False):
     """Every layer of a non-human bust in one mood, back to front."""
     sp = ch["species"]
     kind = ch.get("mood_base", "base") if mood == "base" else mood
     acc = set(ch.get("acc", ()))
+    if head_only:
+        acc &= HEAD_PROPS
     out = []
     out += back_props(c, ch, cx, acc)
     if sp in ("ghost", "star", "pumpkin", "potato"):
         behind, head, front, L = species_head(c, sp, ch, cx)
         out += behind
-        if ch.get("clothes"):
+        if ch.get("clothes") and not head_only:
             out += body(c, ch["clothes"], ch.get("cloth", "green"), CLOTH[ch.get("fur", "brown")], cx, ch.get("accent"))
     else:
         behind, head, front, L = species_head(c, sp, ch, cx)
         out += behind
-        if sp == "spider":
-            pass
-        else:
+        if sp != "spider" and not head_only:
             out += body(c, ch.get("clothes", "dress"), ch.get("cloth", "green"),
                         CLOTH.get(ch.get("neck", ch.get("fur", "brown")), CLOTH["brown"]), cx, ch.get("accent"))
     out += head
@@ -1227,6 +1236,8 @@ def creature(c, ch, mood="base", cx=CX):
     if ch.get("hat"):
         out += hat(c, ch["hat"], ch.get("hat_colour", "plum"), cx, ch.get("hat_accent"))
     out += props(c, ch, L, cx, acc)
+    if head_only:
+        return out
     out += gesture(c, L, kind, CLOTH[ch.get("hand", ch.get("fur", "brown"))], CLOTH[ch.get("cloth", "green")])
     return out
 
@@ -1380,3 +1391,116 @@ def back_props(c, ch, cx, acc):
 def rrect_lid(x, y, w, h):
     return (f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="6" fill="{WOOD_M}" '
             f'stroke="{OUTLINE}" stroke-width="4"/>')
+
+
+# standing figures --------------------------------------------------------------------------
+FW, FH = 420, 720
+GROUND = 700
+WHOLE = ("potato", "pumpkin", "ghost", "star")  # the head is the whole body
+
+
+def _limb(pts, colour, w):
+    return [line(pts, OUTLINE, w + 10), line(pts, colour, w)]
+
+
+def figure(c, ch):
+    """A visitor standing in the shop: the portrait's head on a small body."""
+    sp = ch.get("species", "human")
+    acc = set(ch.get("acc", ()))
+    cl, cm, cd = CLOTH[ch.get("cloth", "green")]
+    skin = SKINS[ch["skin"]] if sp == "human" else CLOTH[ch.get("hand", ch.get("neck", ch.get("fur", "brown")))]
+    x = FW / 2
+    out = [ell(x, GROUND, 120, 18, c.fade(SHADOW, 0.55), None)]
+    k, hy = 0.72, 200
+    if sp in WHOLE:
+        k, hy = 0.95, 560
+    head = creature(c, dict(ch), head_only=True, cx=CX) if sp != "human" else person(c, ch, head_only=True)
+    # behind the body: tails, shells, wings
+    if "tail" in acc:
+        out.append(pth(P("M", x + 40, 560, "Q", x + 200, 520, x + 170, 360, "Q", x + 150, 260, x + 196, 200,
+                         "Q", x + 230, 260, x + 214, 380, "Q", x + 220, 560, x + 60, 600, "Z"),
+                       c.vgrad(CLOTH[ch["fur"]][0], CLOTH[ch["fur"]][2])))
+    if "wings" in acc:
+        for side in (-1, 1):
+            out.append(pth(P("M", x + side * 20, 330, "Q", x + side * 190, 170, x + side * 190, 300, "Q", x + side * 180,
+                             400, x + side * 30, 400, "Z"), c.vgrad("#fffbef", SEA_L), SEA_D, 4, ' fill-opacity="0.8"'))
+    if "shell" in acc:
+        sc = CLOTH[ch.get("shell", "earth")]
+        out.append(circ(x + 60, 470, 130, c.rgrad(sc[0], sc[1], sc[2], 0.35, 0.3, 0.9)))
+        spiral = [(x + 60 + r * math.cos(a), 470 + r * math.sin(a)) for r, a in ((i * 5.6, i * 0.5) for i in range(4, 22))]
+        out.append(line(spiral, sc[2], 6))
+    if "pack" in acc:
+        out += [pth(P("M", x - 110, 540, "L", x - 116, 300, "Q", x - 110, 270, x - 80, 270, "L", x + 80, 270, "Q", x + 110,
+                      270, x + 116, 300, "L", x + 110, 540, "Z"), c.vgrad(WOOD_L, WOOD_M)),
+                ell(x - 90, 262, 26, 18, c.vgrad(GOLD_L, GOLD_D)), circ(x + 86, 254, 22, c.vgrad(SEA_L, SEA))]
+    if sp in WHOLE:
+        feet = CLOTH[ch.get("hand", "gold")] if sp != "ghost" else None
+        if feet:
+            for side in (-1, 1):
+                out.append(ell(x + side * 50, GROUND - 14, 34, 18, c.vgrad(feet[1], feet[2])))
+        out.append(group(head, f' transform="translate({f(x - k * CX)} {f(hy - k * HY - 40)}) scale({k})"'))
+        if sp != "ghost":
+            for side in (-1, 1):
+                out += _limb([(x + side * 100, 560), (x + side * 136, 600), (x + side * 144, 636)], feet[1], 22)
+                out.append(circ(x + side * 144, 642, 17, c.vgrad(feet[0], feet[1]), OUTLINE, 4.5))
+        return out
+    legs = {"bird": "bird", "toad": "toad", "plain": "snail"}.get(sp, "legs")
+    if ch.get("ears") == "fins":
+        legs = "tail"
+    skirt = ch.get("clothes", "dress") in ("dress", "apron", "shawl", "cloak") and legs == "legs"
+    leg_c = CLOTH[ch.get("legs", "brown" if not skirt else "cream")]
+    shoe = CLOTH[ch.get("shoes", "leather")]
+    if legs in ("legs", "toad"):
+        lc = leg_c if legs == "legs" else CLOTH[ch["fur"]]
+        for side in (-1, 1):
+            out += _limb([(x + side * 34, 520), (x + side * 38, 610), (x + side * 40, 672)], lc[1], 34)
+            out.append(ell(x + side * 46, 682, 36 if legs == "legs" else 46, 20, c.vgrad(shoe[0], shoe[1])
+                           if legs == "legs" else c.vgrad(lc[0], lc[1])))
+    elif legs == "bird":
+        for side in (-1, 1):
+            out += _limb([(x + side * 30, 520), (x + side * 32, 660)], GOLD_D, 10)
+            for toe in (-1, 0, 1):
+                out += _limb([(x + side * 32, 664), (x + side * 32 + toe * 26, 690)], GOLD_D, 8)
+    elif legs == "snail":
+        out.append(pth(P("M", x - 110, 690, "Q", x - 140, 640, x - 60, 600, "L", x + 120, 600, "Q", x + 200, 640, x + 190,
+                         690, "Z"), c.vgrad(CLOTH[ch["fur"]][1], CLOTH[ch["fur"]][2])))
+    elif legs == "tail":
+        out.append(pth(P("M", x - 70, 500, "Q", x - 90, 620, x - 10, 670, "Q", x + 60, 690, x + 110, 650, "Q", x + 150,
+                         620, x + 170, 640, "Q", x + 160, 690, x + 120, 700, "Q", x + 160, 710, x + 180, 690, "Q", x + 200,
+                         650, x + 170, 620, "Q", x + 140, 600, x + 100, 620, "Q", x + 40, 640, x + 30, 560, "L", x + 70, 500,
+                         "Z"), c.vgrad(SEA_L, SEA_D)))
+        for i in range(4):
+            out.append(line([(x - 40 + i * 20, 560 + i * 24), (x - 10 + i * 20, 570 + i * 24)], SEA_D, 3))
+    # the body: a dress to the knees or a jacket over trousers
+    top, waist = 262, 520
+    if skirt:
+        d = P("M", x - 64, top, "Q", x - 80, 380, x - 100, waist, "Q", x - 140, 580, x - 130, 620, "Q", x, 644, x + 130,
+              620, "Q", x + 140, 580, x + 100, waist, "Q", x + 80, 380, x + 64, top, "Q", x, top - 14, x - 64, top, "Z")
+    else:
+        d = P("M", x - 64, top, "Q", x - 86, 380, x - 84, 540, "Q", x, 556, x + 84, 540, "Q", x + 86, 380, x + 64, top, "Q",
+              x, top - 14, x - 64, top, "Z")
+    out.append(pth(d, c.vgrad(cl, cm)))
+    kind = ch.get("clothes", "dress")
+    if kind in ("apron", "overalls"):
+        ac = PARCH_L if kind == "apron" else BLUE_L
+        out.append(pth(P("M", x - 48, 360, "L", x + 48, 360, "L", x + 70, 600 if skirt else 540, "Q", x, 612 if skirt
+                         else 552, x - 70, 600 if skirt else 540, "Z"), c.vgrad(ac, PARCH_M if kind == "apron" else BLUE),
+                       OUTLINE, 4.5))
+    elif kind in ("coat", "uniform", "cloak"):
+        out += [line([(x, top + 6), (x, 540)], cd, 4)] + [circ(x + 12, y, 6, GOLD, OUTLINE, 3) for y in (330, 390, 450)]
+    elif kind == "sweater":
+        out.append(pth(P("M", x - 84, 500, "Q", x, 516, x + 84, 500), "none", cd, 8))
+    elif kind == "shawl":
+        out.append(pth(P("M", x - 80, 270, "Q", x, 330, x + 80, 270, "Q", x + 60, 380, x, 400, "Q", x - 60, 380, x - 80, 270,
+                         "Z"), c.vgrad(ch.get("accent", LAV_L), cm), OUTLINE, 4))
+    if not skirt:
+        out.append(line([(x - 82, 500), (x + 82, 500)], CLOTH["leather"][1], 12))
+        out.append(rrect_lid(x - 14, 492, 28, 18).replace(WOOD_M, GOLD))
+    out.append(shine([(x - 56, 300), (x - 66, 380)], 6, 0.5))
+    # arms and hands
+    sleeve = cm if kind != "overalls" else CLOTH[ch.get("cloth", "green")][1]
+    for side in (-1, 1):
+        out += _limb([(x + side * 62, top + 20), (x + side * 96, 380), (x + side * 92, 470)], sleeve, 34)
+        out.append(circ(x + side * 92, 482, 22, c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
+    out.append(group(head, f' transform="translate({f(x - k * CX)} {f(hy - k * HY)}) scale({k})"'))
+    return out
