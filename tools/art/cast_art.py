@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art_kit import ART  # noqa: E402
-from cast_kit import FH, FW, Canvas, backdrop, creature, figure, group, person  # noqa: E402
+from cast_kit import FH, FW, MOOD_KIND, Canvas, backdrop, creature, figure, group, person, tubers  # noqa: E402
 
 CAST = os.path.join(ART, "Cast")
 MANIFEST = {}
@@ -128,9 +128,49 @@ VISITORS = {
     "Melisa": dict(bg="#ffe38f", skin="tan", hair="blond", style="long", fringe="part", eyes="brown", hat="veil",
                    hat_colour="gold", clothes="dress", cloth="gold", accent="#fcf3dc", lashes=True, acc=("bees",)),
     "GnomeNori": dict(bg="#ddd3c4", skin="light", hair="grey", style="bald", eyes="blue", hat="gnome",
-                      hat_colour="red", clothes="sweater", cloth="brown", beard="full", beard_size=1.2,
+                      hat_colour="earth", clothes="sweater", cloth="brown", beard="full", beard_size=1.2,
                       acc=("lantern",)),
 }
+
+# Tavelle, the household and the guide, keyed by the speaker's name in the
+# mood names of data/Content/residents.json (TavelleHappy, BukSadness...).
+HOUSEHOLD = {
+    "Tavelle": dict(bg="#b5d48a", skin="light", hair="auburn", style="bob", fringe="fringe", eyes="green",
+                    hat="witch", hat_colour="plum", hat_accent="#c7812a", clothes="cloak", cloth="cloak",
+                    accent="#fcf3dc", lashes=True, acc=("freckles", "sprig")),
+    "Buk": dict(bg="#b5d48a", species="beetle", fur="plum", eyes="gold", clothes="sweater", cloth="earth",
+                neck="plum", hand="plum"),
+    "Ghost": dict(bg="#a9b2da", species="ghost", fur="paper", eyes="night", hand="paper"),
+    "Magictoad": dict(bg="#cdbfe6", species="toad", fur="green", eyes="gold", clothes="cloak", cloth="red",
+                      accent="#fcf3dc", acc=("crown",), hand="green"),
+    "Annoyedjacques": dict(bg="#c4e4ec", species="cat", fur="grey", eyes="green", clothes="collar", cloth="navy",
+                           accent="#fcf3dc", acc=("duster",), mood_base="proud_base", hand="grey"),
+    "Capella": dict(bg="#a9b2da", species="star", fur="gold", eyes="blue", lashes=True, hand="gold"),
+    "Wizard": dict(bg="#a9b2da", skin="light", hair="white", style="long", fringe="back", eyes="blue", hat="star",
+                   hat_colour="navy", clothes="cloak", cloth="navy", accent="#f1e3c8", beard="full", beard_size=1.3,
+                   moustache="walrus"),
+    "Spiders": dict(bg="#cdbfe6", species="spider", fur="plum", eyes="lavender", acc=("shawl", "glasses", "babies"),
+                    shawl="paper", lashes=True, hand="plum"),
+    "Rarashek": dict(bg="#f8e2b0", species="imp", fur="grey", eyes="gold", clothes="apron", cloth="leather",
+                     accent="#e2c690", acc=("goggles", "wrench"), hand="grey"),
+    "Brownie": dict(bg="#f8e2b0", skin="tan", hair="brown", style="curly", eyes="brown", ears="pointed",
+                    clothes="sweater", cloth="earth", beard="full", beard_size=0.9, acc=("soot",)),
+    "Wigt": dict(bg="#a9b2da", skin="pale", hair="white", style="long", fringe="middle", eyes="sea", hat="hood",
+                 hat_colour="grey", clothes="cloak", cloth="grey", accent="#d8f0f4", acc=("lantern",),
+                 mood_base="calm_base"),
+    "Tomte": dict(bg="#d8f0f4", skin="light", hair="white", style="bald", eyes="blue", hat="gnome", hat_colour="red",
+                  clothes="sweater", cloth="grey", beard="full", beard_size=1.0),
+    "Pumpkin": dict(bg="#b5d48a", species="pumpkin", eyes="brown", hand="green"),
+    "TalkingTubers": dict(bg="#f3e2ba"),
+    "MysteriousBoy": dict(bg="#c9d6f4", skin="light", hair="dark", style="short", fringe="fringe", eyes="blue",
+                          clothes="cloak", cloth="grey", accent="#f1e3c8", acc=("compass",)),
+    "Duzadez": dict(bg="#cdbfe6", species="bird", fur="night", crest="tuft", beak="pointed", beak_colour="grey",
+                    eyes="gold", clothes="coat", cloth="wine", accent="#fcf3dc", neck="night", acc=("glasses",),
+                    hand="night"),
+}
+TUBER_MOODS = {"Base": ("base", "base", "base"), "Middle": ("base", "talk", "base"),
+               "Left": ("talk", "base", "base"), "Right": ("base", "base", "talk"),
+               "Transformation": ("transform", "transform", "transform")}
 
 TWINS = ("PipAndPoppy", dict(bg="#b5d48a"),
          dict(skin="light", hair="ginger", style="short", fringe="fringe", eyes="green", hat="beret",
@@ -148,8 +188,38 @@ def add(area, name, canvas, pivot=(0.5, 0.5)):
                       "ppu": 100}
 
 
+def speaker_and_mood(mood_name):
+    """Split a mood name into its speaker and mood: TavelleWiz -> (Tavelle, Wiz)."""
+    for key in sorted(HOUSEHOLD, key=len, reverse=True):
+        if mood_name.startswith(key):
+            return key, mood_name[len(key):]
+    raise SystemExit(f"cast_art: no character drawn for the mood {mood_name}")
+
+
+def face(mood_name):
+    key, mood = speaker_and_mood(mood_name)
+    ch = HOUSEHOLD[key]
+    c = Canvas(512, 512)
+    c.add(*backdrop(c, ch["bg"]))
+    if key == "TalkingTubers":
+        inner = tubers(c, TUBER_MOODS[mood], magic=(mood == "Transformation"))
+    else:
+        inner = bust(c, ch, MOOD_KIND[mood])
+    c.add(group(inner, ' clip-path="url(#disc)"'))
+    return c
+
+
+TALL_HATS = {"witch": 0.86, "star": 0.86, "gnome": 0.84, "top": 0.92, "bobby": 0.94}
+
+
 def bust(c, ch, mood="base"):
-    return creature(c, dict(ch), mood) if "species" in ch else person(c, ch, mood)
+    """The character's bust; one with a tall hat is drawn a little smaller
+    (about the bottom centre) so that the hat stays inside the backdrop."""
+    items = creature(c, dict(ch), mood) if "species" in ch else person(c, ch, mood)
+    k = TALL_HATS.get(ch.get("hat"), 1.0)
+    if k == 1.0:
+        return items
+    return [group(items, f' transform="translate({256 * (1 - k):.1f} {512 * (1 - k):.1f}) scale({k})"')]
 
 
 def portrait_of_person(key, ch):
@@ -169,6 +239,16 @@ def portrait_of_twins():
     add("Portraits", "portrait_" + key, c)
 
 
+def household():
+    with open(os.path.join(ART, "..", "Content", "residents.json"), encoding="utf-8") as fh:
+        residents = json.load(fh)
+    for entry in residents["moods"]:
+        add("Faces", "face_" + entry["mood"], face(entry["mood"]))
+    portraits = list(residents["residents"]) + ["Brownie", "Duzadez", "Tavelle"]
+    for key in portraits:
+        add("Portraits", "portrait_" + key, face(key + "Base"))
+
+
 def write_manifest():
     path = os.path.join(CAST, "sprites.json")
     lines = [f'  {json.dumps(k)}: {json.dumps(v)}' for k, v in sorted(MANIFEST.items())]
@@ -185,6 +265,7 @@ def main():
         c = Canvas(FW, FH)
         c.add(*figure(c, dict(ch)))
         add("Figures", "figure_" + key, c, pivot=(0.5, 1.0))
+    household()
     write_manifest()
 
 

@@ -25,7 +25,8 @@ BLUEBERRY_L, BLUEBERRY, BLUEBERRY_D = "#a9b2da", "#5a649f", "#383f73"
 WINE = "#5e2230"
 GLOW_MAGIC = "#9ff0c8"
 
-SKINS = {"light": (SKIN_L, SKIN, SKIN_S), "tan": (TAN_L, TAN, TAN_S), "deep": (DEEP_L, DEEP, DEEP_S)}
+SKINS = {"light": (SKIN_L, SKIN, SKIN_S), "tan": (TAN_L, TAN, TAN_S), "deep": (DEEP_L, DEEP, DEEP_S),
+         "pale": (SHINE, SEA_L, SEA)}
 HAIRS = {
     "auburn": (AUB_L, AUB, AUB_D), "brown": (WOOD_L, WOOD_M, WOOD_D), "dark": (WOOD_M, WOOD_D, INK),
     "blond": (GOLD_L, GOLD, GOLD_D), "grey": (PARCH_L, OYS_L, OYS), "white": (PARCH_L, STEM, OYS_L),
@@ -1300,6 +1301,11 @@ def props(c, ch, L, cx, acc):
         out += [line([(cx + 150, 540), (cx + 180, 420)], WOOD_M, 10),
                 pth(blob(cx + 190, 380, 40, 46, wobble=0.15, seed=2), c.vgrad(PINK_L, PINK)),
                 line([(cx + 176, 360), (cx + 196, 404)], PINK_D, 3)]
+    if "babies" in acc:
+        for (x, y, r) in ((cx - 170, 480, 30), (cx + 170, 470, 26), (cx + 120, 520, 22)):
+            out += [circ(x, y, r, c.rgrad(LAV_L, LAV, LAV_D), OUTLINE, 4), circ(x - r * 0.35, y - 2, r * 0.26, SHINE, OUTLINE, 2.5),
+                    circ(x + r * 0.35, y - 2, r * 0.26, SHINE, OUTLINE, 2.5), circ(x - r * 0.32, y, r * 0.12, INK, None),
+                    circ(x + r * 0.38, y, r * 0.12, INK, None)]
     if "bow" in acc:
         out += [pth(P("M", cx, 352, "L", cx - 40, 334, "L", cx - 40, 372, "Z"), BERRY, OUTLINE, 4),
                 pth(P("M", cx, 352, "L", cx + 40, 334, "L", cx + 40, 372, "Z"), BERRY, OUTLINE, 4),
@@ -1503,4 +1509,26 @@ def figure(c, ch):
         out += _limb([(x + side * 62, top + 20), (x + side * 96, 380), (x + side * 92, 470)], sleeve, 34)
         out.append(circ(x + side * 92, 482, 22, c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
     out.append(group(head, f' transform="translate({f(x - k * CX)} {f(hy - k * HY)}) scale({k})"'))
+    return out
+
+
+def tubers(c, moods, magic=False):
+    """The Tubers: three potatoes in a wicker basket, each in its own mood
+    (left, middle, right as the viewer sees them)."""
+    out = []
+    if magic:
+        out.append(circ(CX, 300, 230, c.fade(GLOW_MAGIC, 0.5), None))
+    spots = ((-122, 330, 0.64), (0, 290, 0.72), (122, 330, 0.64))
+    ch = dict(species="potato", eyes="brown")
+    for (dx, y, k), mood in zip(spots, moods):
+        head = creature(c, dict(ch), mood, head_only=True)
+        out.append(group(head, f' transform="translate({f(CX + dx - k * CX)} {f(y - k * (HY + 30))}) scale({k})"'))
+    out += [pth(P("M", 50, 410, "Q", 256, 440, 462, 410, "L", 420, 540, "L", 92, 540, "Z"), c.vgrad(GOLD, GOLD_D)),
+            ell(256, 412, 208, 26, c.vgrad(GOLD_L, GOLD), OUTLINE, 5)]
+    for i in range(1, 8):
+        out.append(line([(50 + i * 51, 424), (84 + i * 43, 540)], GOLD_S, 3.5, ' opacity="0.7"'))
+    for y in (466, 506):
+        out.append(line([(76, y), (256, y + 14), (436, y)], GOLD_S, 3.5, ' opacity="0.7"'))
+    if magic:
+        out += [sparkle(90, 150, 20, GOLD_L), sparkle(420, 130, 16), sparkle(440, 260, 12, GOLD_L), sparkle(70, 280, 12)]
     return out

@@ -37,14 +37,14 @@ def inline(name, serial, x, y, w, h):
     return text
 
 
-def sheet(file, title, names, cell=(200, 200), cols=6, small=0, label=True):
+def sheet(file, title, names, cell=(200, 200), cols=6, small=0, label=True, font=19):
     """One sheet: names in a grid, each at cell size (plus a small copy)."""
     if not names:
         return
     cw, ch = cell
     extra = small + 12 if small else 0
     pad, head = 24, 70
-    col_w = cw + extra + 20
+    col_w = cw + extra + 28
     row_h = ch + (46 if label else 16)
     rows = (len(names) + cols - 1) // cols
     W, H = pad * 2 + cols * col_w, head + pad + rows * row_h
@@ -60,7 +60,7 @@ def sheet(file, title, names, cell=(200, 200), cols=6, small=0, label=True):
             parts.append(inline(name, i * 2 + 1, x + cw + 8, y + ch - sh, small, sh))
         if label:
             short = name.split("_", 1)[1]
-            parts.append(f'<text x="{x}" y="{y + ch + 30}" font-family="DejaVu Sans" font-size="19" '
+            parts.append(f'<text x="{x}" y="{y + ch + 30}" font-family="DejaVu Sans" font-size="{font}" '
                          f'fill="{INKC}">{short}</text>')
     parts.append("</svg>")
     with tempfile.TemporaryDirectory() as tmp:
@@ -99,7 +99,7 @@ def main():
         ["portrait_" + r for r in residents["residents"]]
     sheet("household.png", "Tavelle, the household and the guide", present(others), small=96)
     moods = [m["mood"] for m in residents["moods"]]
-    sheet("moods.png", "Moods", present("face_" + m for m in moods), cell=(160, 160), cols=8)
+    sheet("moods.png", "Moods", present("face_" + m for m in moods), cell=(200, 200), cols=8, font=15)
     customers = list(cast["pieCustomers"])
     sheet("houses.png", "Pie customers' houses", present("house_" + k for k in customers), cell=(180, 180), cols=8)
     sheet("islands.png", "Pie customers' islands", present("island_" + k for k in customers), cell=(260, 150), cols=6)
