@@ -20,7 +20,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art_kit import ART  # noqa: E402
-from cast_kit import FH, FW, MOOD_KIND, Canvas, backdrop, creature, figure, group, person, tubers  # noqa: E402
+from cast_kit import (FH, FW, HH, HW, IH, IW, MOOD_KIND, Canvas, backdrop, creature, figure, group, house, island,
+                      person, tubers)  # noqa: E402
 
 CAST = os.path.join(ART, "Cast")
 MANIFEST = {}
@@ -172,6 +173,45 @@ TUBER_MOODS = {"Base": ("base", "base", "base"), "Middle": ("base", "talk", "bas
                "Left": ("talk", "base", "base"), "Right": ("base", "base", "talk"),
                "Transformation": ("transform", "transform", "transform")}
 
+# The pie customers' houses, seen from the side in the flight, and what
+# stands around them on their islands.
+HOUSES = {
+    "WidowMarrow": dict(wall="paper", roof="lavender", windows=[(0.22, 0.5)], chimney="smoke", sign="paw",
+                        sign_at=(0.22, 0.95), props=((0.75, "flowers"),), island_props=((-0.72, "bush"), (0.7, "flowers"))),
+    "MayorPlumley": dict(wall="cream", roof="red", w=230, hwall=150, windows=[(0.0, 0.5), (0.3, 0.5)], sign="flag",
+                         sign_at=(-0.3, 0.8), door_at=-0.3, roof_kind="mansard", door="red"),
+    "SirReginald": dict(kind="castle", wall="steel", roof="blue", w=220, hwall=170, door_at=0.0,
+                        windows=[(0.0, 0.75)], sign="shield", sign_at=(0.0, 0.4)),
+    "OldFinnegan": dict(kind="shack", wall="sea", roof="navy", windows=[(0.24, 0.5)], props=((0.85, "boat"),),
+                        sign="fish", sign_at=(0.24, 0.95), island_props=((-0.72, "barrel"),), pond=True),
+    "PipAndPoppy": dict(wall="gold", roof="green", windows=[(0.22, 0.45), (0.22, 0.8)], hwall=150, sign="kite",
+                        sign_at=(-0.22, 0.95), props=((0.8, "fence"),)),
+    "MadameCroquette": dict(kind="cafe", wall="pink", roof="wine", windows=[(0.24, 0.4)], sign="cup",
+                            sign_at=(0.0, 0.95), chimney="smoke"),
+    "ProfessorQuill": dict(wall="paper", roof="brown", windows=[(0.22, 0.45), (0.22, 0.85)], hwall=160, timber=True,
+                           sign="book", sign_at=(-0.22, 1.0), island_props=((-0.72, "tree"), (0.66, "barrel"))),
+    "FarmerBristle": dict(wall="red", roof="brown", w=220, windows=[(0.24, 0.5)], roof_kind="thatch",
+                          sign="pumpkin", sign_at=(-0.2, 0.95), props=((0.85, "hay"),),
+                          island_props=((-0.72, "pumpkin"), (0.7, "fence"))),
+    "MissTansy": dict(kind="school", wall="cream", roof="green", w=230, windows=[(0.0, 0.5), (0.28, 0.5)], door_at=-0.28,
+                      props=((0.85, "tree"),)),
+    "GrannyOakes": dict(wall="pink", roof="earth", windows=[(0.22, 0.5)], roof_kind="thatch", chimney="smoke",
+                        sign="yarn", sign_at=(0.22, 0.95), island_props=((-0.72, "flowers"), (0.7, "bush"))),
+    "SmithHarrow": dict(kind="forge", wall="grey", roof="earth", w=220, windows=[(0.26, 0.5)], chimney="fire",
+                        sign="anvil", sign_at=(-0.22, 0.95), props=((0.85, "anvil"),), door="leather"),
+    "ConstableBramble": dict(wall="navy", roof="night", windows=[(0.22, 0.5)], sign="star", sign_at=(-0.22, 0.95),
+                             door="navy"),
+    "MillerDusty": dict(kind="mill", wall="paper", roof="red", w=200, hwall=130, door_at=0.0, windows=[(0.0, 0.8)],
+                        island_props=((-0.72, "hay"), (0.7, "fence"))),
+    "HermitMorwen": dict(kind="hut", wall="earth", roof="gold", w=170, hwall=110, door_at=0.0, windows=[],
+                         sign="sprig", sign_at=(0.3, 0.5), island_props=((-0.72, "tree"),)),
+    "BardLyle": dict(kind="tower", wall="lavender", roof="plum", w=180, hwall=150, door_at=0.0, windows=[(0.0, 0.75)],
+                     sign="note", sign_at=(0.0, 1.15), props=((0.8, "bush"),)),
+    "LadyVelour": dict(kind="manor", wall="lavender", roof="wine", w=240, hwall=160, roof_kind="mansard",
+                       windows=[(-0.3, 0.5), (0.3, 0.5)], door_at=0.0, sign="feather", sign_at=(0.0, 0.85),
+                       props=((-0.75, "bush"), (0.75, "bush"))),
+}
+
 TWINS = ("PipAndPoppy", dict(bg="#b5d48a"),
          dict(skin="light", hair="ginger", style="short", fringe="fringe", eyes="green", hat="beret",
               hat_colour="green", clothes="sweater", cloth="gold", acc=("freckles",), mood_base="mischief"),
@@ -266,6 +306,13 @@ def main():
         c.add(*figure(c, dict(ch)))
         add("Figures", "figure_" + key, c, pivot=(0.5, 1.0))
     household()
+    for key, h in HOUSES.items():
+        c = Canvas(HW, HH)
+        c.add(*house(c, h))
+        add("Houses", "house_" + key, c, pivot=(0.5, 1.0))
+        c = Canvas(IW, IH)
+        c.add(*island(c, h))
+        add("Islands", "island_" + key, c)
     write_manifest()
 
 

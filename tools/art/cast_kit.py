@@ -1532,3 +1532,260 @@ def tubers(c, moods, magic=False):
     if magic:
         out += [sparkle(90, 150, 20, GOLD_L), sparkle(420, 130, 16), sparkle(440, 260, 12, GOLD_L), sparkle(70, 280, 12)]
     return out
+
+
+# houses and islands -------------------------------------------------------------------------
+HW, HH = 360, 360
+IW, IH = 520, 300
+
+
+def emblem(c, kind, x, y, r=22):
+    """A sign's picture: what the owner is known for (no letters)."""
+    if kind == "fish":
+        return [pth(P("M", x - r, y, "Q", x - r * 0.2, y - r * 0.8, x + r * 0.6, y, "L", x + r, y - r * 0.5, "L", x + r,
+                      y + r * 0.5, "L", x + r * 0.6, y, "Q", x - r * 0.2, y + r * 0.8, x - r, y, "Z"), SEA, OUTLINE, 3.5),
+                circ(x - r * 0.5, y - 2, 3, INK, None)]
+    if kind == "cup":
+        return [pth(P("M", x - r * 0.8, y - r * 0.5, "L", x + r * 0.6, y - r * 0.5, "Q", x + r * 0.6, y + r * 0.8, x - r * 0.1,
+                      y + r * 0.8, "Q", x - r * 0.8, y + r * 0.8, x - r * 0.8, y - r * 0.5, "Z"), PARCH_L, OUTLINE, 3.5),
+                pth(P("M", x + r * 0.6, y - r * 0.2, "Q", x + r * 1.1, y - r * 0.1, x + r * 0.5, y + r * 0.4), "none", OUTLINE, 3.5),
+                line([(x - r * 0.3, y - r * 0.8), (x - r * 0.1, y - r * 1.2)], SOFT, 3)]
+    if kind == "book":
+        return [pth(P("M", x, y - r * 0.5, "Q", x - r * 0.5, y - r * 0.8, x - r, y - r * 0.6, "L", x - r, y + r * 0.6, "Q",
+                      x - r * 0.5, y + r * 0.4, x, y + r * 0.7, "Q", x + r * 0.5, y + r * 0.4, x + r, y + r * 0.6, "L", x + r,
+                      y - r * 0.6, "Q", x + r * 0.5, y - r * 0.8, x, y - r * 0.5, "Z"), PARCH_L, OUTLINE, 3.5),
+                line([(x, y - r * 0.5), (x, y + r * 0.7)], OUTLINE, 3)]
+    if kind == "wheat":
+        out = [line([(x, y + r), (x, y - r)], GOLD_D, 4)]
+        for i in range(3):
+            for side in (-1, 1):
+                out.append(ell(x + side * 6, y - r * 0.6 + i * 12, 5, 9, GOLD, OUTLINE, 2.5,
+                               f' transform="rotate({side * 30} {f(x + side * 6)} {f(y - r * 0.6 + i * 12)})"'))
+        return out
+    if kind == "anvil":
+        return [pth(P("M", x - r, y - r * 0.4, "L", x + r * 0.7, y - r * 0.4, "Q", x + r * 1.1, y - r * 0.4, x + r * 1.1,
+                      y - r * 0.1, "L", x + r * 0.4, y, "L", x + r * 0.4, y + r * 0.4, "L", x + r * 0.7, y + r * 0.7, "L",
+                      x - r * 0.6, y + r * 0.7, "L", x - r * 0.3, y + r * 0.4, "L", x - r * 0.3, y, "Q", x - r, y - r * 0.1, x - r,
+                      y - r * 0.4, "Z"), OYS, OUTLINE, 3.5)]
+    if kind == "star":
+        return [pth(star_path(x, y, r, 0.5), GOLD, OUTLINE, 3.5)]
+    if kind == "bell":
+        return [pth(P("M", x - r * 0.8, y + r * 0.5, "Q", x - r * 0.6, y - r * 0.9, x, y - r * 0.9, "Q", x + r * 0.6, y - r * 0.9,
+                      x + r * 0.8, y + r * 0.5, "Z"), GOLD, OUTLINE, 3.5), circ(x, y + r * 0.6, r * 0.2, GOLD_D, OUTLINE, 3)]
+    if kind == "note":
+        return [ell(x - r * 0.5, y + r * 0.5, r * 0.35, r * 0.28, LAV_D, OUTLINE, 3),
+                ell(x + r * 0.5, y + r * 0.3, r * 0.35, r * 0.28, LAV_D, OUTLINE, 3),
+                pth(P("M", x - r * 0.2, y + r * 0.5, "L", x - r * 0.2, y - r * 0.7, "L", x + r * 0.8, y - r * 0.9, "L", x + r * 0.8,
+                      y + r * 0.3), "none", OUTLINE, 4)]
+    if kind == "yarn":
+        return [circ(x, y, r * 0.8, PINK, OUTLINE, 3.5), line([(x - r * 0.6, y - r * 0.3), (x + r * 0.5, y + r * 0.5)], PINK_D, 3),
+                line([(x - r * 0.5, y + r * 0.3), (x + r * 0.4, y - r * 0.6)], PINK_D, 3),
+                line([(x + r * 0.2, y + r * 0.8), (x + r * 1.0, y + r * 1.0)], PINK_D, 3)]
+    if kind == "paw":
+        return [ell(x, y + r * 0.3, r * 0.5, r * 0.4, CAP, None)] + \
+               [circ(x + dx * r, y + dy * r, r * 0.2, CAP, None) for dx, dy in ((-0.5, -0.3), (-0.18, -0.6), (0.18, -0.6),
+                                                                                (0.5, -0.3))]
+    if kind == "flag":
+        return [line([(x - r * 0.6, y + r), (x - r * 0.6, y - r)], WOOD_D, 4),
+                pth(P("M", x - r * 0.6, y - r, "Q", x, y - r * 1.2, x + r * 0.8, y - r * 0.6, "Q", x, y - r * 0.2, x - r * 0.6,
+                      y - r * 0.3, "Z"), BERRY, OUTLINE, 3)]
+    if kind == "shield":
+        return [pth(P("M", x - r * 0.8, y - r * 0.8, "L", x + r * 0.8, y - r * 0.8, "Q", x + r * 0.8, y + r * 0.5, x, y + r,
+                      "Q", x - r * 0.8, y + r * 0.5, x - r * 0.8, y - r * 0.8, "Z"), BLUE, OUTLINE, 3.5),
+                line([(x, y - r * 0.6), (x, y + r * 0.6)], GOLD, 4), line([(x - r * 0.5, y - r * 0.2), (x + r * 0.5, y - r * 0.2)],
+                                                                        GOLD, 4)]
+    if kind == "feather":
+        return [pth(P("M", x - r * 0.8, y + r, "Q", x - r * 0.4, y - r * 0.4, x + r * 0.8, y - r, "Q", x + r * 0.4, y + r * 0.2,
+                      x - r * 0.8, y + r, "Z"), LAV, OUTLINE, 3), line([(x - r * 0.8, y + r), (x + r * 0.5, y - r * 0.6)],
+                                                                  LAV_D, 2.5)]
+    if kind == "sprig":
+        return [line([(x, y + r), (x, y - r)], HERB_D, 4), ell(x - 8, y - 4, 6, 11, HERB, OUTLINE, 2.5),
+                ell(x + 8, y + 6, 6, 11, HERB, OUTLINE, 2.5), circ(x, y - r, 6, LAV, OUTLINE, 2.5)]
+    if kind == "pumpkin":
+        return [ell(x, y + 4, r * 0.9, r * 0.7, "#e9863f", OUTLINE, 3.5), line([(x, y - r * 0.5), (x + 4, y - r * 0.9)], HERB_D, 4)]
+    if kind == "kite":
+        return [pth(P("M", x, y - r, "L", x + r * 0.7, y, "L", x, y + r * 0.8, "L", x - r * 0.7, y, "Z"), BERRY_L, OUTLINE, 3.5),
+                line([(x, y + r * 0.8), (x - r * 0.3, y + r * 1.2), (x + r * 0.2, y + r * 1.5)], OUTLINE, 2.5)]
+    return []
+
+
+def house(c, h, x=HW / 2, base=340):
+    """A pie customer's house from the side, bottom centre at (x, base)."""
+    wall = CLOTH[h.get("wall", "paper")]
+    roof = CLOTH[h.get("roof", "red")]
+    kind = h.get("kind", "cottage")
+    w = h.get("w", 200)
+    top = base - h.get("hwall", 140)
+    out = [ell(x, base + 6, w * 0.62, 12, c.fade(SHADOW, 0.6), None)]
+    wallf = c.vgrad(wall[0], wall[1])
+    rooff = c.vgrad(roof[0], roof[2])
+    left, right = x - w / 2, x + w / 2
+    if h.get("chimney"):
+        out += [pth(P("M", right - 56, top - 40, "L", right - 56, top - 100, "L", right - 26, top - 100, "L", right - 26,
+                      top - 20, "Z"), c.vgrad(BERRY_L, BERRY_D)),
+                ell(right - 41, top - 100, 18, 6, BERRY_D, OUTLINE, 3.5)]
+        if h["chimney"] == "fire":
+            out.append(pth(blob(right - 36, top - 130, 16, 20, wobble=0.1, seed=3), c.vgrad(GLOW_WARM, FLAME), OUTLINE, 3.5))
+        else:
+            out += [circ(right - 34, top - 126, 12, OYS_L, SOFT, 3, ' opacity="0.8"'),
+                    circ(right - 20, top - 150, 9, OYS_L, SOFT, 3, ' opacity="0.6"')]
+    if kind in ("cottage", "cafe", "school", "forge", "shack", "manor"):
+        if kind == "shack":
+            for px in (left + 20, right - 20):
+                out.append(pth(P("M", px - 6, base - 30, "L", px - 6, base, "L", px + 6, base, "L", px + 6, base - 30, "Z"),
+                               WOOD_D, OUTLINE, 3.5))
+            base -= 30
+            top -= 30
+        out.append(pth(P("M", left, base, "L", left, top, "L", right, top, "L", right, base, "Z"), wallf))
+        if h.get("timber"):
+            out += [line([(left + 4, top + 8), (right - 4, top + 8)], WOOD_D, 6),
+                    line([(left + w * 0.33, top + 8), (left + w * 0.33, base)], WOOD_D, 6),
+                    line([(left + w * 0.66, top + 8), (left + w * 0.66, base)], WOOD_D, 6),
+                    line([(left + 8, top + 14), (left + w * 0.33, base - 10)], WOOD_D, 5)]
+        # roof: a pitched roof with an overhang, or a thatch
+        peak = top - h.get("roof_h", 90)
+        if h.get("roof_kind") == "thatch":
+            out.append(pth(P("M", left - 20, top + 10, "Q", left + 10, peak, x, peak - 6, "Q", right - 10, peak, right + 20, top
+                             + 10, "Q", x, top - 6, left - 20, top + 10, "Z"), c.vgrad(GOLD_L, GOLD_D)))
+            for i in range(5):
+                out.append(line([(left + 10 + i * w / 4, top - 2), (left + 20 + i * w / 5, peak + 30)], GOLD_S, 3,
+                                ' opacity="0.6"'))
+        elif h.get("roof_kind") == "mansard":
+            out.append(pth(P("M", left - 14, top + 6, "L", left + 20, peak, "L", right - 20, peak, "L", right + 14, top + 6,
+                             "Z"), rooff))
+            for i in range(3):
+                wx = left + 40 + i * (w - 80) / 2
+                out += [pth(P("M", wx - 14, top - 10, "L", wx - 14, top - 40, "Q", wx, top - 56, wx + 14, top - 40, "L", wx + 14,
+                              top - 10, "Z"), c.vgrad(GLOW_WARM, GOLD), OUTLINE, 3.5)]
+        else:
+            out.append(pth(P("M", left - 22, top + 8, "L", x, peak, "L", right + 22, top + 8, "Q", x, top - 2, left - 22,
+                             top + 8, "Z"), rooff))
+            for i in range(1, 4):
+                yy = peak + (top - peak) * i / 4
+                half = (w / 2 + 22) * i / 4
+                out.append(line([(x - half, yy + 4), (x + half, yy + 4)], roof[2], 3, ' opacity="0.6"'))
+            out.append(shine([(x - 20, peak + 20), (left + 10, top - 6)], 5, 0.5))
+        if kind == "cafe":
+            aw = c.vgrad(BERRY_L, BERRY)
+            out.append(pth(P("M", left - 10, top + 40, "L", right + 10, top + 40, "L", right + 20, top + 70, "L", left - 20,
+                             top + 70, "Z"), aw))
+            for i in range(6):
+                out.append(pth(P("M", left - 20 + i * (w + 40) / 6, top + 70, "Q", left - 20 + (i + 0.5) * (w + 40) / 6, top + 88,
+                                 left - 20 + (i + 1) * (w + 40) / 6, top + 70), SHINE if i % 2 else BERRY, OUTLINE, 3))
+        if kind == "school":
+            out += [pth(P("M", x - 22, peak + 10, "L", x - 22, peak - 30, "L", x + 22, peak - 30, "L", x + 22, peak + 10, "Z"),
+                        wallf),
+                    pth(P("M", x - 30, peak - 28, "L", x, peak - 56, "L", x + 30, peak - 28, "Z"), rooff),
+                    *emblem(c, "bell", x, peak - 10, 14)]
+    elif kind in ("tower", "mill", "lighthouse", "castle"):
+        tw = w * 0.62
+        tl, tr = x - tw / 2, x + tw / 2
+        out.append(pth(P("M", tl - 10, base, "L", tl, top - 60, "L", tr, top - 60, "L", tr + 10, base, "Z"), wallf))
+        for yy in (top, top + 50, base - 30):
+            out.append(line([(tl - 2, yy), (tr + 2, yy)], wall[2], 3, ' opacity="0.5"'))
+        if kind == "castle":
+            for i in range(4):
+                bx = tl - 6 + i * (tw + 12) / 3.5
+                out.append(pth(P("M", bx, top - 60, "L", bx, top - 84, "L", bx + 20, top - 84, "L", bx + 20, top - 60, "Z"),
+                               wallf))
+            out += emblem(c, "flag", x + 10, top - 120, 26)
+        else:
+            out.append(pth(P("M", tl - 24, top - 54, "L", x, top - 160, "L", tr + 24, top - 54, "Q", x, top - 66, tl - 24,
+                             top - 54, "Z"), rooff))
+        if kind == "mill":
+            hub = (x, top - 40)
+            for ang in (20, 110, 200, 290):
+                a = math.radians(ang)
+                ex, ey = hub[0] + 150 * math.cos(a), hub[1] + 150 * math.sin(a)
+                px, py = -math.sin(a) * 22, math.cos(a) * 22
+                out.append(pth(P("M", hub[0] + 20 * math.cos(a), hub[1] + 20 * math.sin(a), "L", ex, ey, "L", ex + px, ey + py,
+                                 "L", hub[0] + 30 * math.cos(a) + px, hub[1] + 30 * math.sin(a) + py, "Z"),
+                               c.vgrad(PARCH_L, PARCH_D), OUTLINE, 3.5))
+            out.append(circ(hub[0], hub[1], 12, WOOD_M, OUTLINE, 4))
+    elif kind == "hut":
+        out += [pth(P("M", left, base, "Q", left - 10, top + 20, x, top - 20, "Q", right + 10, top + 20, right, base, "Z"), wallf),
+                pth(P("M", left - 24, top + 50, "Q", left, top - 90, x, top - 100, "Q", right, top - 90, right + 24, top + 50, "Q",
+                      x, top + 20, left - 24, top + 50, "Z"), c.vgrad(GOLD_L, GOLD_D))]
+    # door and windows
+    dx = x + h.get("door_at", -0.22) * w
+    dw = 44
+    out += [pth(P("M", dx - dw / 2, base, "L", dx - dw / 2, base - 60, "Q", dx, base - 90, dx + dw / 2, base - 60, "L", dx + dw / 2,
+                  base, "Z"), c.vgrad(*CLOTH[h.get("door", "brown")][:2])),
+            circ(dx + 12, base - 34, 4, GOLD, OUTLINE, 2)]
+    wins = h.get("windows", [(0.22, 0.45)])
+    for (wx, wy) in wins:
+        cx_, cy_ = x + wx * w, base - wy * (base - top)
+        out += [pth(P("M", cx_ - 22, cy_ + 20, "L", cx_ - 22, cy_ - 10, "Q", cx_, cy_ - 34, cx_ + 22, cy_ - 10, "L", cx_ + 22,
+                      cy_ + 20, "Z"), c.rgrad(SHINE, GLOW_WARM, GOLD, 0.4, 0.3, 0.9), OUTLINE, 4),
+                line([(cx_, cy_ - 20), (cx_, cy_ + 20)], WOOD_D, 3.5), line([(cx_ - 22, cy_ + 2), (cx_ + 22, cy_ + 2)], WOOD_D, 3.5),
+                line([(cx_ - 26, cy_ + 22), (cx_ + 26, cy_ + 22)], WOOD_M, 6)]
+    if h.get("sign"):
+        sx, sy = x + h.get("sign_at", (0.0, 0.8))[0] * w, base - h.get("sign_at", (0.0, 0.8))[1] * (base - top)
+        out += [ell(sx, sy, 30, 26, c.vgrad(WOOD_L, WOOD_M), OUTLINE, 4), *emblem(c, h["sign"], sx, sy, 18)]
+    for (px, kind2) in h.get("props", ()):
+        out += prop(c, kind2, x + px * (HW / 2 - 46), base)
+    return out
+
+
+def prop(c, kind, x, base):
+    """Small things by a house: a bush, a fence, a barrel, a pumpkin, a boat."""
+    if kind == "bush":
+        return [pth(blob(x, base - 24, 34, 26, wobble=0.1, seed=x), c.vgrad(HERB_L, HERB_D)),
+                circ(x - 10, base - 34, 5, BERRY, None), circ(x + 12, base - 26, 5, BERRY, None)]
+    if kind == "fence":
+        out = [line([(x - 40, base - 24), (x + 40, base - 24)], WOOD_M, 6)]
+        for i in range(4):
+            out.append(pth(P("M", x - 36 + i * 24, base, "L", x - 36 + i * 24, base - 40, "L", x - 30 + i * 24, base - 46, "L",
+                             x - 24 + i * 24, base - 40, "L", x - 24 + i * 24, base, "Z"), WOOD_L, OUTLINE, 3))
+        return out
+    if kind == "barrel":
+        return [pth(P("M", x - 20, base, "Q", x - 28, base - 26, x - 20, base - 52, "L", x + 20, base - 52, "Q", x + 28, base - 26,
+                      x + 20, base, "Z"), c.vgrad(WOOD_L, WOOD_M)), line([(x - 24, base - 16), (x + 24, base - 16)], OYS_D, 4),
+                line([(x - 24, base - 38), (x + 24, base - 38)], OYS_D, 4)]
+    if kind == "pumpkin":
+        return [ell(x, base - 20, 30, 22, c.vgrad("#f3a25e", FLAME)), line([(x, base - 40), (x + 4, base - 52)], HERB_D, 5)]
+    if kind == "flowers":
+        out = []
+        for i, col in enumerate((BERRY_L, LAV, GOLD_L, PINK)):
+            fx = x - 30 + i * 20
+            out += [line([(fx, base), (fx, base - 26)], HERB_D, 3.5), circ(fx, base - 30, 8, col, OUTLINE, 3)]
+        return out
+    if kind == "boat":
+        return [pth(P("M", x - 50, base - 30, "L", x + 50, base - 30, "Q", x + 40, base, x, base, "Q", x - 40, base, x - 50,
+                      base - 30, "Z"), c.vgrad(SEA, SEA_D)), line([(x - 46, base - 22), (x + 46, base - 22)], SHINE, 3)]
+    if kind == "anvil":
+        return [pth(P("M", x - 14, base, "L", x - 10, base - 20, "L", x + 10, base - 20, "L", x + 14, base, "Z"), WOOD_M, OUTLINE,
+                    3), *emblem(c, "anvil", x, base - 32, 20)]
+    if kind == "tree":
+        return [pth(P("M", x - 8, base, "L", x - 6, base - 70, "L", x + 6, base - 70, "L", x + 8, base, "Z"), WOOD_M, OUTLINE, 3.5),
+                pth(blob(x, base - 100, 44, 50, wobble=0.08, seed=x), c.rgrad(HERB_L, HERB, HERB_D))]
+    if kind == "hay":
+        return [pth(P("M", x - 34, base, "Q", x - 36, base - 50, x, base - 54, "Q", x + 36, base - 50, x + 34, base, "Z"),
+                    c.vgrad(GOLD_L, GOLD_D))]
+    return []
+
+
+def island(c, h, seed=0):
+    """The pie customer's floating island with the house on it."""
+    x, top = IW / 2, 190
+    out = [ell(x - 170, 90, 60, 20, SHINE, None, ' opacity="0.7"'), ell(x + 190, 60, 50, 16, SHINE, None, ' opacity="0.6"')]
+    rock = P("M", x - 230, top, "Q", x - 220, top + 50, x - 150, top + 60, "L", x - 100, top + 96, "L", x - 40, top + 90, "L", x,
+             top + 108, "L", x + 40, top + 84, "L", x + 110, top + 90, "Q", x + 200, top + 56, x + 230, top, "Z")
+    out.append(pth(rock, c.vgrad(EARTH, WOOD_D)))
+    for (a, b) in ((-160, 40), (-60, 70), (50, 56), (150, 40)):
+        out.append(line([(x + a, top + 16), (x + a + 20, top + b)], WOOD_D, 3.5, ' opacity="0.7"'))
+    out.append(pth(P("M", x - 238, top, "Q", x - 236, top - 34, x - 150, top - 40, "L", x + 150, top - 40, "Q", x + 236, top - 34,
+                     x + 238, top, "Q", x + 200, top + 22, x + 120, top + 14, "Q", x, top + 26, x - 120, top + 14, "Q", x - 200,
+                     top + 22, x - 238, top, "Z"), c.vgrad(HERB_L, HERB)))
+    out.append(shine([(x - 200, top - 22), (x - 100, top - 32)], 6, 0.6))
+    if h.get("pond"):
+        out.append(ell(x + 150, top - 14, 46, 12, c.vgrad(SEA_L, SEA), OUTLINE, 3.5))
+    k = 0.56
+    hx, hy = x - 30, top - 22
+    inner = house(c, h, HW / 2, 340)
+    out.append(group(inner, f' transform="translate({f(hx - k * HW / 2)} {f(hy - k * 346)}) scale({k})"'))
+    for (px, kind) in h.get("island_props", (( -0.72, "tree"), (0.62, "bush"))):
+        out.append(group(prop(c, kind, 0, 0), f' transform="translate({f(x + px * 260)} {f(top - 18)}) scale(0.8)"'))
+    out += [pth(blob(x - 190, top + 80, 54, 20, wobble=0.08, seed=1), "#fffbef", SOFT, 3, ' opacity="0.9"'),
+            pth(blob(x + 200, top + 60, 44, 16, wobble=0.08, seed=2), "#fffbef", SOFT, 3, ' opacity="0.9"')]
+    return out
