@@ -588,6 +588,96 @@ def check(data, require_all, rep):
             rep.error("en_US: album text %r needs a ':' between its label and its text" % k)
 
 
+# ------------------------------------------------------------------ the cast's art
+
+CAST_PREFIXES = ("portrait_", "figure_", "face_", "house_", "island_")
+
+
+def load_sprites(data, rep):
+    """Every sprite name of the main manifest and of the art sets' own
+    manifests (Art/<Set>/sprites.json), with the file it names."""
+    art = os.path.join(data, "Art")
+    paths = [os.path.join(art, "sprites.json")]
+    for root, dirs, files in os.walk(art):
+        dirs.sort()
+        if root != art and "sprites.json" in files:
+            paths.append(os.path.join(root, "sprites.json"))
+    sprites = {}
+    for path in paths:
+        if not os.path.exists(path):
+            continue
+        table = load_json(path, rep)
+        if not isinstance(table, dict):
+            continue
+        for name, entry in table.items():
+            if isinstance(entry, dict) and isinstance(entry.get("file"), str):
+                sprites[name] = entry["file"]
+    return sprites
+
+
+def sprite_references(node, found, where):
+    """Collects the cast sprites a scene or template names in its sprite fields."""
+    if isinstance(node, dict):
+        for key, value in node.items():
+            values = value if isinstance(value, list) else [value]
+            if "sprite" in key.lower():
+                for v in values:
+                    if isinstance(v, str) and v.startswith(CAST_PREFIXES):
+                        found.setdefault(v, where)
+            sprite_references(value, found, where)
+    elif isinstance(node, list):
+        for item in node:
+            sprite_references(item, found, where)
+
+
+def check_cast_art(data, rep):
+    """Every portrait, figure, face, house and island that the content or a
+    scene names exists: a manifest lists the sprite and its SVG file is there."""
+    cast = load_json(os.path.join(data, "Content", "cast.json"), rep)
+    residents = load_json(os.path.join(data, "Content", "residents.json"), rep)
+    if not isinstance(cast, dict) or not isinstance(residents, dict):
+        return
+    wanted = {}
+
+    def want(name, why):
+        wanted.setdefault(name, why)
+
+    for key, s in sorted(cast.get("letterSenders", {}).items()):
+        want("portrait_" + s.get("portrait", key), "Content/cast.json letter writer %s" % key)
+    for key, v in sorted(cast.get("visitors", {}).items()):
+        face = v.get("portrait", key)
+        want("portrait_" + face, "Content/cast.json visitor %s" % key)
+        want("figure_" + face, "Content/cast.json visitor %s" % key)
+    for key in sorted(cast.get("pieCustomers", {})):
+        want("house_" + key, "Content/cast.json pie customer %s" % key)
+        want("island_" + key, "Content/cast.json pie customer %s" % key)
+    for role in ("homeCharacter", "guide", "heroine"):
+        name = (cast.get(role) or {}).get("name")
+        if name:
+            want("portrait_" + name, "Content/cast.json %s" % role)
+    for key in sorted(residents.get("residents", {})):
+        want("portrait_" + key, "Content/residents.json resident %s" % key)
+    for entry in residents.get("moods", []):
+        if isinstance(entry, dict) and isinstance(entry.get("mood"), str):
+            want("face_" + entry["mood"], "Content/residents.json mood %s" % entry["mood"])
+    for folder in ("Scenes", "Templates"):
+        root = os.path.join(data, folder)
+        if not os.path.isdir(root):
+            continue
+        for f in sorted(os.listdir(root)):
+            if f.endswith(".json"):
+                found = {}
+                sprite_references(load_json(os.path.join(root, f), rep), found, "%s/%s" % (folder, f))
+                for name, where in found.items():
+                    want(name, where)
+    sprites = load_sprites(data, rep)
+    for name, why in sorted(wanted.items()):
+        if name not in sprites:
+            rep.error("%s: names the sprite %s, which no sprite manifest lists" % (why, name))
+        elif not os.path.isfile(os.path.join(data, "Art", sprites[name])):
+            rep.error("%s: the sprite %s names the file Art/%s, which is missing" % (why, name, sprites[name]))
+
+
 def check_generated(data, rep):
     """The generated files must be what the sources in tools/content produce."""
     here = os.path.dirname(os.path.abspath(__file__))
@@ -627,6 +717,7 @@ def main():
     args = ap.parse_args()
     rep = Report()
     check(args.data, args.require_all_languages, rep)
+    check_cast_art(args.data, rep)
     check_generated(args.data, rep)
     if not args.quiet:
         for w in rep.warnings:

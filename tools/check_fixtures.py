@@ -32,7 +32,11 @@ CASES = [
     ("check_format", "file", [], ["misformatted.cpp: not formatted"]),
     ("check_localization", "data", ["--strict", "--no-demo"],
      ["Localization/ja_JP: not a language code (the code is spelled 'Ja_JP')"]),
-    ("check_content", "data", [], ["de_DE/pies.json: item 0 needs string members"]),
+    ("check_content", "data", [],
+     ["de_DE/pies.json: item 0 needs string members",
+      "Scenes/CastFixture.json: names the sprite figure_Nobody, which no sprite manifest lists",
+      "Scenes/CastFixture.json: the sprite portrait_Ghostwriter names the file Art/FixtureCast/portrait_Ghostwriter.svg, "
+      "which is missing"]),
 ]
 
 
