@@ -289,6 +289,21 @@ def household():
         add("Portraits", "portrait_" + key, face(key + "Base"))
 
 
+def tavelle_busts():
+    """Tavelle's three older busts (600 x 700, pivot bottom centre, listed in
+    the main manifest) are drawn from the same parts, so she looks the same
+    on the review panel as in her conversations. The face sits on the
+    manifest's "face" anchor (300, 430); the cloak runs off the bottom."""
+    ch = HOUSEHOLD["Tavelle"]
+    for name, mood in (("tavelle_bust", "bust_happy"), ("tavelle_bust_calm", "smile"),
+                       ("tavelle_bust_surprised", "astonish")):
+        c = Canvas(600, 700)
+        k = 1.12
+        c.add(group(person(c, ch, mood), f' transform="translate({300 - 256 * k:.1f} {430 - 236 * k:.1f}) scale({k})"'))
+        with open(os.path.join(ART, "Characters", name + ".svg"), "w", encoding="utf-8") as fh:
+            fh.write(c.text())
+
+
 def write_manifest():
     path = os.path.join(CAST, "sprites.json")
     lines = [f'  {json.dumps(k)}: {json.dumps(v)}' for k, v in sorted(MANIFEST.items())]
@@ -306,6 +321,7 @@ def main():
         c.add(*figure(c, dict(ch)))
         add("Figures", "figure_" + key, c, pivot=(0.5, 1.0))
     household()
+    tavelle_busts()
     for key, h in HOUSES.items():
         c = Canvas(HW, HH)
         c.add(*house(c, h))

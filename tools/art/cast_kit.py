@@ -211,6 +211,7 @@ EXPR = {
     "mischief": ("open", "proud", "smirk", None),
     "proud_base": ("half", "proud", "smirk", None),
     "grumpy_cute": ("open", "flat_angry", "pout", None),
+    "bust_happy": ("open", "raised", "grin", None),
 }
 
 MOOD_KIND = {
@@ -607,12 +608,16 @@ def body(c, kind, cloth, skin, cx=CX, accent=None, trim=None):
         for i in range(6):
             out.append(circ(cx - 100 + i * 40, 452 + (abs(i - 2.5) * -14), 5, t, None))
     elif kind == "cloak":
-        out += [pth(P("M", cx - 70, 364, "Q", cx - 30, 420, cx - 6, 540, "L", cx - 40, 540, "Q", cx - 70, 430,
-                      cx - 110, 380, "Z"), cd, OUTLINE, 4),
-                pth(P("M", cx + 70, 364, "Q", cx + 30, 420, cx + 6, 540, "L", cx + 40, 540, "Q", cx + 70, 430,
-                      cx + 110, 380, "Z"), cd, OUTLINE, 4),
-                pth(P("M", cx - 40, 366, "Q", cx, 392, cx + 40, 366), accent or STEM, OUTLINE, 4),
-                ell(cx, 394, 16, 12, GOLD, OUTLINE, 3.5)]
+        # an open collar over the blouse, closed by a gold leaf clasp, gold stitching along the hem
+        out += [pth(P("M", cx - 44, 364, "L", cx, 436, "L", cx + 44, 364, "Z"), accent or STEM, OUTLINE, 4),
+                pth(P("M", cx - 44, 364, "Q", cx - 100, 380, cx - 120, 410, "Q", cx - 70, 420, cx, 436, "Z"), cd, OUTLINE, 4),
+                pth(P("M", cx + 44, 364, "Q", cx + 100, 380, cx + 120, 410, "Q", cx + 70, 420, cx, 436, "Z"), cd, OUTLINE, 4),
+                line([(cx, 440), (cx, 540)], cd, 4),
+                pth(P("M", cx - 190, 500, "Q", cx - 170, 420, cx - 124, 398), "none", GOLD_D, 3.5, ' stroke-dasharray="10 9"'),
+                pth(P("M", cx + 190, 500, "Q", cx + 170, 420, cx + 124, 398), "none", GOLD_D, 3.5, ' stroke-dasharray="10 9"'),
+                pth(P("M", cx - 22, 440, "Q", cx - 6, 418, cx + 22, 426, "Q", cx + 10, 452, cx - 22, 440, "Z"),
+                    c.vgrad(GOLD_L, GOLD_D), OUTLINE, 3.5),
+                line([(cx - 18, 440), (cx + 14, 430)], GOLD_S, 2.5)]
     elif kind == "uniform":
         out += [pth(P("M", cx - 44, 362, "L", cx, 400, "L", cx + 44, 362, "L", cx + 48, 384, "L", cx, 420, "L", cx - 48, 384,
                       "Z"), cd, OUTLINE, 4),
@@ -965,8 +970,12 @@ def person(c, ch, mood="base", cx=CX, head_only=False):
             out.append(circ(cx + side * 30, HY - 116, 22, c.rgrad(SHINE, SEA_L, SEA), OUTLINE, 5))
         out.append(line([(cx - 8, HY - 116), (cx + 8, HY - 116)], OUTLINE, 6))
     if "sprig" in acc:
-        out += [ell(cx + 90, HY - 100, 10, 22, HERB, OUTLINE, 3.5, ' transform="rotate(30 346 136)"'),
-                circ(cx + 100, HY - 86, 9, BERRY, OUTLINE, 3), circ(cx + 84, HY - 80, 8, BERRY, OUTLINE, 3)]
+        sx, sy = cx + 90, HY - 100
+        out += [line([(sx - 4, sy + 14), (sx - 16, sy - 30)], LAV_D, 4),
+                circ(sx - 16, sy - 32, 6, LAV, OUTLINE, 2.5), circ(sx - 12, sy - 20, 6, LAV, OUTLINE, 2.5),
+                ell(sx, sy, 10, 22, HERB, OUTLINE, 3.5, f' transform="rotate(30 {f(sx)} {f(sy)})"'),
+                ell(sx + 20, sy + 2, 9, 19, HERB_D, OUTLINE, 3.5, f' transform="rotate(70 {f(sx + 20)} {f(sy + 2)})"'),
+                circ(sx + 10, sy + 14, 9, BERRY, OUTLINE, 3), circ(sx - 6, sy + 20, 8, BERRY, OUTLINE, 3)]
     if "cat" in acc:
         out.append(cat_head(c, cx + 128, 424, 0.9, CLOTH["flame"] if False else (FLAME_L, "#d98a4e", CAP)))
     if "needles" in acc:
