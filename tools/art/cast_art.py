@@ -322,12 +322,12 @@ def main():
         add("Figures", "figure_" + key, c, pivot=(0.5, 1.0))
     household()
     tavelle_busts()
-    for key, h in HOUSES.items():
+    for n, (key, h) in enumerate(HOUSES.items()):
         c = Canvas(HW, HH)
         c.add(*house(c, h))
         add("Houses", "house_" + key, c, pivot=(0.5, 1.0))
         c = Canvas(IW, IH)
-        c.add(*island(c, h))
+        c.add(*island(c, h, seed=n))
         add("Islands", "island_" + key, c)
     write_manifest()
 

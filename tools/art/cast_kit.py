@@ -1284,15 +1284,16 @@ def props(c, ch, L, cx, acc):
                 ell(cx - 150, 416, 40, 12, GOLD_D, OUTLINE, 4), ell(cx - 150, 514, 30, 10, GOLD_D, OUTLINE, 4),
                 circ(cx - 150, 466, 70, c.fade(GLOW_WARM, 0.6), None)]
     if "telescope" in acc:
-        out += [pth(P("M", cx - 210, 520, "L", cx - 130, 380, "L", cx - 96, 398, "L", cx - 170, 540, "Z"),
+        out += [pth(P("M", cx - 180, 530, "L", cx - 110, 400, "L", cx - 76, 418, "L", cx - 140, 550, "Z"),
                     c.vgrad(GOLD_L, GOLD_D), OUTLINE, 4.5),
-                line([(cx - 160, 462), (cx - 124, 482)], GOLD_S, 4), ell(cx - 113, 389, 22, 12, SEA_L, OUTLINE, 4,
-                                                                         ' transform="rotate(30 143 389)"')]
+                line([(cx - 136, 476), (cx - 102, 494)], GOLD_S, 4), ell(cx - 93, 409, 22, 12, SEA_L, OUTLINE, 4,
+                                                                          f' transform="rotate(30 {cx - 93} 409)"')]
     if "pumpkin" in acc:
-        out += [ell(cx - 150, 490, 60, 46, c.rgrad(FLAME_L, "#e9863f", FLAME), OUTLINE, 4.5),
-                line([(cx - 150, 446), (cx - 150, 534)], FLAME_D, 3), line([(cx - 180, 452), (cx - 186, 530)], FLAME_D, 3),
-                line([(cx - 120, 452), (cx - 114, 530)], FLAME_D, 3),
-                pth(P("M", cx - 156, 446, "Q", cx - 158, 426, cx - 144, 420, "L", cx - 140, 446, "Z"), HERB_D, OUTLINE, 3.5)]
+        px = cx - 120
+        out += [ell(px, 480, 60, 46, c.rgrad(FLAME_L, "#e9863f", FLAME), OUTLINE, 4.5),
+                line([(px, 436), (px, 524)], FLAME_D, 3), line([(px - 30, 442), (px - 36, 520)], FLAME_D, 3),
+                line([(px + 30, 442), (px + 36, 520)], FLAME_D, 3),
+                pth(P("M", px - 6, 436, "Q", px - 8, 416, px + 6, 410, "L", px + 10, 436, "Z"), HERB_D, OUTLINE, 3.5)]
     if "straw" in acc:
         out.append(line([(cx + 18, L.my + 4), (cx + 90, L.my - 20)], GOLD, 6))
     if "loaf" in acc:
@@ -1355,11 +1356,12 @@ def props(c, ch, L, cx, acc):
             out += [ell(x, y - 10, 10, 8, "#fffbef", SOFT, 2.5, ' fill-opacity="0.8"'),
                     ell(x, y + 4, 14, 11, GOLD, OUTLINE, 3), line([(x - 3, y - 5), (x - 3, y + 13)], INK, 3)]
     if "magnifier" in acc:
-        out += [line([(cx - 130, 510), (cx - 160, 440)], WOOD_D, 14),
-                circ(cx - 172, 410, 40, c.rgrad(SHINE, SEA_L, SEA), OUTLINE, 6), circ(cx - 172, 410, 40, "none", GOLD_D, 3)]
+        out += [line([(cx - 100, 530), (cx - 126, 470)], WOOD_D, 14),
+                circ(cx - 136, 436, 38, c.rgrad(SHINE, SEA_L, SEA), OUTLINE, 6), circ(cx - 136, 436, 38, "none", GOLD_D, 3),
+                line([(cx - 150, 420), (cx - 140, 412)], SHINE, 5)]
     if "ball" in acc:
-        out += [ell(cx - 150, 500, 46, 14, GOLD_D, OUTLINE, 4), circ(cx - 150, 454, 44, c.rgrad(SHINE, LAV_L, LAV), OUTLINE, 5),
-                sparkle(cx - 160, 446, 12)]
+        out += [ell(cx - 116, 506, 44, 14, GOLD_D, OUTLINE, 4), circ(cx - 116, 462, 42, c.rgrad(SHINE, LAV_L, LAV), OUTLINE, 5),
+                sparkle(cx - 126, 452, 12)]
     if "brush" in acc:
         out += [line([(cx + 130, 520), (cx + 200, 380)], WOOD_M, 10), pth(P("M", cx + 194, 392, "Q", cx + 200, 350, cx + 224,
                                                                              340, "Q", cx + 222, 372, cx + 206, 398, "Z"),
@@ -1795,6 +1797,12 @@ def island(c, h, seed=0):
     out.append(group(inner, f' transform="translate({f(hx - k * HW / 2)} {f(hy - k * 346)}) scale({k})"'))
     for (px, kind) in h.get("island_props", (( -0.72, "tree"), (0.62, "bush"))):
         out.append(group(prop(c, kind, 0, 0), f' transform="translate({f(x + px * 260)} {f(top - 18)}) scale(0.8)"'))
-    out += [pth(blob(x - 190, top + 80, 54, 20, wobble=0.08, seed=1), "#fffbef", SOFT, 3, ' opacity="0.9"'),
-            pth(blob(x + 200, top + 60, 44, 16, wobble=0.08, seed=2), "#fffbef", SOFT, 3, ' opacity="0.9"')]
+    # a small loose rock floating below, somewhere different for each island
+    rx, ry = x + (-168, 160, -150, 176)[seed % 4], top + (74, 80, 86, 70)[seed % 4]
+    out.append(pth(P("M", rx - 22, ry, "Q", rx, ry - 8, rx + 22, ry, "L", rx + 6, ry + 30, "L", rx - 6, ry + 26, "Z"),
+                   c.vgrad(EARTH, WOOD_D), OUTLINE, 4))
+    out.append(pth(P("M", rx - 22, ry, "Q", rx, ry - 10, rx + 22, ry, "Q", rx, ry + 8, rx - 22, ry, "Z"), HERB, OUTLINE, 3))
+    side = 1 if seed % 2 else -1
+    out += [pth(blob(x + side * 200, top + 40, 50, 18, wobble=0.08, seed=1), "#fffbef", SOFT, 3, ' opacity="0.9"'),
+            pth(blob(x - side * 214, top + 24, 36, 13, wobble=0.08, seed=2), "#fffbef", SOFT, 3, ' opacity="0.9"')]
     return out
