@@ -34,18 +34,22 @@ std::string localTimestamp() {
 }
 
 std::string moveAsideBroken(const std::string& path, const std::string& stamp, std::string& error) {
+    return moveStoreAside(path, "broken-" + stamp, error);
+}
+
+std::string moveStoreAside(const std::string& path, const std::string& label, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::string target = path + ".broken-" + stamp;
+    std::string target = path + "." + label;
     for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n)
-        target = path + ".broken-" + stamp + "-" + std::to_string(n);
+        target = path + "." + label + "-" + std::to_string(n);
 
     fs::rename(path, target, ec);
     if (ec) {
         error = ec.message();
         return "";
     }
-    // The side files belong to the broken file; a leftover one is removed if it cannot be moved.
+    // The side files belong to the moved file; a leftover one is removed if it cannot be moved.
     for (const std::string& companion : storeSideFiles(path)) {
         if (fs::symlink_status(companion, ec).type() == fs::file_type::not_found) continue;
         fs::rename(companion, target + companion.substr(path.size()), ec);

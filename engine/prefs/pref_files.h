@@ -25,10 +25,14 @@ std::vector<std::string> storeSideFiles(const std::string& path);
 // Removes the store's file and its side files; missing ones are fine.
 void removeStoreFiles(const std::string& path);
 
-// Renames `path` to "<path>.broken-<stamp>" (with "-2", "-3"... if taken),
-// together with its side files so that a fresh store at `path` never replays
-// an old log. Returns the new name of the main file, or
-// "" with `error` set when it could not be moved.
+// Renames `path` to "<path>.<label>" (with "-2", "-3"... if taken), together
+// with its side files (kept beside it under the new name, so the moved store
+// still opens whole and a fresh store at `path` never replays an old log).
+// Returns the new name of the main file, or "" with `error` set when it
+// could not be moved.
+std::string moveStoreAside(const std::string& path, const std::string& label, std::string& error);
+
+// moveStoreAside with the label "broken-<stamp>".
 std::string moveAsideBroken(const std::string& path, const std::string& stamp, std::string& error);
 
 }  // namespace engine
