@@ -30,7 +30,7 @@ MANIFEST = {}
 # names of data/Content/cast.json.
 PEOPLE = {
     "AuntHestia": dict(bg="#cdbfe6", skin="light", hair="white", style="bun", fringe="back", eyes="lavender",
-                       hat="witch", hat_colour="plum", hat_accent="#c7812a", clothes="shawl", cloth="lavender",
+                       hat="witch", hat_colour="wine", hat_accent="#c7812a", clothes="shawl", cloth="lavender",
                        accent="#a48fcb", acc=("glasses", "goggles", "earrings"), mw=26),
     "WidowMarrow": dict(bg="#f4c6c8", skin="light", hair="grey", style="bun", fringe="middle", eyes="blue",
                         clothes="dress", cloth="navy", accent="#fcf3dc", acc=("cat",), mood_base="anxious_base",
@@ -103,7 +103,7 @@ VISITORS = {
                     clothes="dress", cloth="lavender", accent="#fcf3dc", lashes=True, acc=("tape", "earrings")),
     "Gribochkin": dict(bg="#c4e4ec", species="mushroom", cap="red", fur="cream", eyes="brown", clothes="coat",
                        cloth="green", neck="cream", acc=("monocle", "bow"), mood_base="proud_base"),
-    "Kartulya": dict(bg="#f3e2ba", species="potato", fur="gold", eyes="brown", clothes="shawl", cloth="earth",
+    "Kartulya": dict(bg="#cdbfe6", species="potato", fur="gold", eyes="brown", clothes="shawl", cloth="earth",
                      accent="#e88a7a", acc=("kerchief",), kerchief="green", mood_base="smile", hand="gold"),
     "AstrologLilly": dict(bg="#a9b2da", skin="light", hair="black", style="long", fringe="fringe", eyes="lavender",
                           hat="star", hat_colour="navy", clothes="cloak", cloth="navy", accent="#ffe38f", lashes=True,
@@ -162,7 +162,7 @@ HOUSEHOLD = {
     "Tomte": dict(bg="#d8f0f4", skin="light", hair="white", style="bald", eyes="blue", hat="gnome", hat_colour="red",
                   clothes="sweater", cloth="grey", beard="full", beard_size=1.0),
     "Pumpkin": dict(bg="#b5d48a", species="pumpkin", eyes="brown", hand="green"),
-    "TalkingTubers": dict(bg="#f3e2ba"),
+    "TalkingTubers": dict(bg="#b5d48a"),
     "MysteriousBoy": dict(bg="#c9d6f4", skin="light", hair="dark", style="short", fringe="fringe", eyes="blue",
                           clothes="cloak", cloth="grey", accent="#f1e3c8", acc=("compass",)),
     "Duzadez": dict(bg="#cdbfe6", species="bird", fur="night", crest="tuft", beak="pointed", beak_colour="grey",

@@ -1115,7 +1115,7 @@ def species_head(c, sp, ch, cx=CX):
         L.lid = STEM
         L.dx = 38
     elif sp == "potato":
-        head.append(pth(blob(cx, HY + 30, 116, 118, squash=0.0, n=14, wobble=0.06, seed=1.3),
+        head.append(pth(blob(cx, HY + 30, 116, 118, squash=0.0, n=14, wobble=0.035, seed=1.3),
                         c.rgrad(GOLD_L, "#d9a86a", WOOD_M, 0.38, 0.3, 0.9)))
         for (x, y, r) in ((-70, -30, 8), (60, -50, 6), (80, 60, 7), (-50, 80, 6)):
             head.append(circ(cx + x, HY + 30 + y, r, WOOD_M, None, extra=' opacity="0.55"'))
@@ -1519,6 +1519,10 @@ def figure(c, ch):
     for side in (-1, 1):
         out += _limb([(x + side * 62, top + 20), (x + side * 96, 380), (x + side * 92, 470)], sleeve, 34)
         out.append(circ(x + side * 92, 482, 22, c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
+    items = [i for i in ch.get("acc", ()) if i in HELD]
+    for i, item in enumerate(items[:2]):
+        side = 1 if i == 0 else -1
+        out += held(c, item, x + side * 92, 482)
     out.append(group(head, f' transform="translate({f(x - k * CX)} {f(hy - k * HY)}) scale({k})"'))
     return out
 
@@ -1533,7 +1537,11 @@ def tubers(c, moods, magic=False):
     ch = dict(species="potato", eyes="brown")
     for (dx, y, k), mood in zip(spots, moods):
         head = creature(c, dict(ch), mood, head_only=True)
-        out.append(group(head, f' transform="translate({f(CX + dx - k * CX)} {f(y - k * (HY + 30))}) scale({k})"'))
+        tilt = ""
+        if mood == "talk":  # the one who speaks pops up and leans in
+            y -= 22
+            tilt = f" rotate({-8 if dx > 0 else 8} {CX} {HY + 30})"
+        out.append(group(head, f' transform="translate({f(CX + dx - k * CX)} {f(y - k * (HY + 30))}) scale({k}){tilt}"'))
     out += [pth(P("M", 50, 410, "Q", 256, 440, 462, 410, "L", 420, 540, "L", 92, 540, "Z"), c.vgrad(GOLD, GOLD_D)),
             ell(256, 412, 208, 26, c.vgrad(GOLD_L, GOLD), OUTLINE, 5)]
     for i in range(1, 8):
@@ -1806,3 +1814,55 @@ def island(c, h, seed=0):
     out += [pth(blob(x + side * 200, top + 40, 50, 18, wobble=0.08, seed=1), "#fffbef", SOFT, 3, ' opacity="0.9"'),
             pth(blob(x - side * 214, top + 24, 36, 13, wobble=0.08, seed=2), "#fffbef", SOFT, 3, ' opacity="0.9"')]
     return out
+
+
+def held(c, item, x, y):
+    """What a standing visitor carries in the hand at (x, y)."""
+    if item == "bag":
+        return [line([(x - 150, 270), (x - 10, y - 20)], WOOD_D, 9),
+                pth(P("M", x - 40, y - 30, "L", x + 40, y - 30, "L", x + 36, y + 40, "L", x - 36, y + 40, "Z"),
+                    c.vgrad(WOOD_L, WOOD_M), OUTLINE, 4.5),
+                pth(P("M", x - 28, y - 30, "L", x - 20, y - 52, "L", x + 26, y - 48, "L", x + 28, y - 30, "Z"), PARCH_L, OUTLINE, 3.5),
+                pth(P("M", x - 40, y - 30, "L", x + 40, y - 30, "L", x + 30, y, "L", x - 30, y, "Z"), WOOD_M, OUTLINE, 4)]
+    if item == "lantern":
+        return [line([(x, y + 10), (x, y + 34)], OUTLINE, 4), circ(x, y + 70, 56, c.fade(GLOW_WARM, 0.6), None),
+                pth(P("M", x - 24, y + 40, "L", x + 24, y + 40, "L", x + 18, y + 100, "L", x - 18, y + 100, "Z"),
+                    c.rgrad(GOLD_L, GLOW_WARM, GOLD), OUTLINE, 4.5),
+                ell(x, y + 38, 28, 8, GOLD_D, OUTLINE, 3.5), ell(x, y + 102, 22, 7, GOLD_D, OUTLINE, 3.5)]
+    if item == "net":
+        return [line([(x, y + 60), (x + 20, y - 230)], WOOD_M, 9), ell(x + 24, y - 280, 40, 50, "#fffbef", OUTLINE, 4.5,
+                                                                        ' fill-opacity="0.3"'),
+                line([(x - 6, y - 300), (x + 54, y - 264)], SOFT, 2), line([(x + 4, y - 324), (x + 50, y - 240)], SOFT, 2)]
+    if item == "telescope":
+        return [pth(P("M", x - 30, y + 20, "L", x + 50, y - 90, "L", x + 74, y - 74, "L", x, y + 36, "Z"),
+                    c.vgrad(GOLD_L, GOLD_D), OUTLINE, 4.5), ell(x + 62, y - 82, 16, 9, SEA_L, OUTLINE, 3.5)]
+    if item == "loaf":
+        return [ell(x - 10, y - 6, 48, 26, c.rgrad(GOLD_L, GOLD, GOLD_D), OUTLINE, 4.5),
+                line([(x - 30, y - 18), (x - 24, y)], GOLD_S, 3), line([(x - 8, y - 22), (x - 2, y - 2)], GOLD_S, 3),
+                line([(x + 14, y - 18), (x + 20, y)], GOLD_S, 3)]
+    if item == "pumpkin":
+        return [ell(x + 10, y + 150, 54, 40, c.rgrad(FLAME_L, "#e9863f", FLAME), OUTLINE, 4.5),
+                line([(x + 10, y + 112), (x + 10, y + 188)], FLAME_D, 3),
+                pth(P("M", x + 4, y + 112, "Q", x + 2, y + 94, x + 16, y + 88, "L", x + 20, y + 112, "Z"), HERB_D, OUTLINE, 3.5)]
+    if item == "brush":
+        return [line([(x - 6, y + 30), (x + 30, y - 70)], WOOD_M, 9),
+                pth(P("M", x + 24, y - 60, "Q", x + 30, y - 100, x + 52, y - 108, "Q", x + 50, y - 76, x + 36, y - 56, "Z"), BERRY,
+                    OUTLINE, 4)]
+    if item == "magnifier":
+        return [line([(x, y + 10), (x + 20, y - 50)], WOOD_D, 11), circ(x + 30, y - 84, 32, c.rgrad(SHINE, SEA_L, SEA), OUTLINE, 5.5),
+                circ(x + 30, y - 84, 32, "none", GOLD_D, 3)]
+    if item == "ball":
+        return [ell(x, y - 4, 34, 11, GOLD_D, OUTLINE, 4), circ(x, y - 40, 34, c.rgrad(SHINE, LAV_L, LAV), OUTLINE, 4.5),
+                sparkle(x - 8, y - 48, 10)]
+    if item == "jar":
+        return [pth(P("M", x - 30, y - 40, "L", x + 30, y - 40, "L", x + 34, y + 40, "L", x - 34, y + 40, "Z"),
+                    c.vgrad("#fffbef", SEA_L), OUTLINE, 4.5, ' fill-opacity="0.85"'),
+                rrect_lid(x - 34, y - 54, 68, 16), ell(x, y, 14, 11, c.rgrad(BERRY_L, BERRY, BERRY_D), OUTLINE, 3)]
+    if item == "tape":
+        return [pth(P("M", x - 60, 262, "Q", x - 40, 340, x - 30, 380), "none", OUTLINE, 16),
+                pth(P("M", x - 60, 262, "Q", x - 40, 340, x - 30, 380), "none", GOLD_L, 9),
+                circ(x, y - 4, 22, c.rgrad(BERRY_L, BERRY, BERRY_D), OUTLINE, 4), line([(x - 6, y - 14), (x - 12, y - 34)], OYS_D, 3)]
+    return []
+
+
+HELD = ("bag", "lantern", "net", "telescope", "loaf", "pumpkin", "brush", "magnifier", "ball", "jar", "tape")
