@@ -150,7 +150,7 @@ HOUSEHOLD = {
     "Wizard": dict(bg="#a9b2da", skin="light", hair="white", style="long", fringe="back", eyes="blue", hat="star",
                    hat_colour="navy", clothes="cloak", cloth="navy", accent="#f1e3c8", beard="full", beard_size=1.3,
                    moustache="walrus"),
-    "Spiders": dict(bg="#cdbfe6", species="spider", fur="plum", eyes="lavender", acc=("shawl", "glasses", "babies"),
+    "Spiders": dict(bg="#cdbfe6", species="spider", fur="plum", cloth="plum", eyes="lavender", acc=("shawl", "glasses", "babies"),
                     shawl="paper", lashes=True, hand="plum"),
     "Rarashek": dict(bg="#f8e2b0", species="imp", fur="grey", eyes="gold", clothes="apron", cloth="leather",
                      accent="#e2c690", acc=("goggles", "wrench"), hand="grey"),
