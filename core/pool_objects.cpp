@@ -9,6 +9,7 @@
 #include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
 #include "shell/volume_value.h"
+#include "story/shop/speech_panel.h"
 
 namespace tavelle {
 
@@ -19,6 +20,7 @@ void PoolObjects::describe(engine::TypeBuilder<PoolObjects>& t) {
         .field("_loadSceneUI", &PoolObjects::_loadSceneUI)
         .field("_money", &PoolObjects::_money)
         .field("_uiButton", &PoolObjects::_uiButton)
+        .field("_speechPanel", &PoolObjects::_speechPanel)
         .field("_audioController", &PoolObjects::_audioController)
         .field("_loadAllInfo", &PoolObjects::_loadAllInfo)
         .field("_fastBook", &PoolObjects::_fastBook);
@@ -32,6 +34,7 @@ void PoolObjects::awake() {
     if (_loadSceneUI) loadSceneUI = _loadSceneUI;
     if (_money) money = _money;
     if (_uiButton) uiButton = _uiButton;
+    if (_speechPanel) speechPanel = _speechPanel;
     if (_audioController) audioController = _audioController;
     if (_loadAllInfo) loadAllInfo = _loadAllInfo;
     if (_fastBook) fastBook = _fastBook;
@@ -46,6 +49,7 @@ void PoolObjects::ResetStatics() {
     loadSceneUI = {};
     money = {};
     uiButton = {};
+    speechPanel = {};
     audioController = {};
     loadAllInfo = {};
     fastBook = {};

@@ -18,6 +18,7 @@ class AudioController;
 class LoadAllInfo;
 class LocalizedText;
 class MoneyController;
+class SpeechPanel;
 
 class PoolObjects : public engine::Component {
 public:
@@ -27,6 +28,7 @@ public:
     engine::Ref<LoadSceneUI> _loadSceneUI;
     engine::Ref<MoneyController> _money;
     engine::Ref<UiButtonsController> _uiButton;
+    engine::Ref<SpeechPanel> _speechPanel;
     engine::Ref<AudioController> _audioController;
     engine::Ref<LoadAllInfo> _loadAllInfo;
     engine::Ref<engine::GameObject> _fastBook;
@@ -37,6 +39,7 @@ public:
     static inline engine::Ref<LoadSceneUI> loadSceneUI;
     static inline engine::Ref<MoneyController> money;
     static inline engine::Ref<UiButtonsController> uiButton;
+    static inline engine::Ref<SpeechPanel> speechPanel;
     static inline engine::Ref<AudioController> audioController;
     static inline engine::Ref<LoadAllInfo> loadAllInfo;
     static inline engine::Ref<engine::GameObject> fastBook;
