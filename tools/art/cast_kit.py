@@ -385,7 +385,6 @@ def gesture(c, L, mood, skin, sleeve):
     g = EXPR[mood][3]
     s, x, y = L.s, L.cx, L.ey
     out = []
-    sl = c.vgrad(sleeve[0], sleeve[1])
     if g == "tear":
         tx, ty = x - L.dx - 4 * s, y + 30 * s
         out.append(pth(P("M", tx, ty, "Q", tx - 10, ty + 18, tx, ty + 24, "Q", tx + 10, ty + 18, tx, ty, "Z"),
@@ -430,7 +429,7 @@ def gesture(c, L, mood, skin, sleeve):
         hx, hy = x + 158, y + 60
         out.append(pth(P("M", x + 120, 512, "Q", hx + 20, 420, hx, hy + 30), "none", OUTLINE, 46))
         out.append(pth(P("M", x + 120, 512, "Q", hx + 20, 420, hx, hy + 30), "none", sleeve[1], 36))
-        out.append(ell(hx, hy, 24, 26, sl if False else c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
+        out.append(ell(hx, hy, 24, 26, c.vgrad(skin[0], skin[1]), OUTLINE, 4.5))
         out.append(rrect_finger(hx - 2, hy - 62, skin))
         if g == "bulb":
             out.append(circ(hx, hy - 96, 30, c.fade(GLOW_WARM, 0.9), None))
@@ -910,9 +909,8 @@ def person(c, ch, mood="base", cx=CX, head_only=False):
                        c.vgrad(BERRY_L, BERRY), OUTLINE, 4))
     if "pearls" in acc:
         for i in range(9):
-            a = math.radians(200 - 220 * i / 8 + 90)
-            out.append(circ(cx + 52 * math.cos(math.radians(20 + 140 * i / 8)), 372 + 30 * math.sin(math.radians(20 + 140 * i / 8)),
-                            8, c.rgrad(SHINE, PARCH_L, OYS_L), OUTLINE, 2.5))
+            a = math.radians(20 + 140 * i / 8)
+            out.append(circ(cx + 52 * math.cos(a), 372 + 30 * math.sin(a), 8, c.rgrad(SHINE, PARCH_L, OYS_L), OUTLINE, 2.5))
     if "scarf" in acc:
         out += [pth(P("M", cx - 80, 350, "Q", cx, 396, cx + 80, 350, "L", cx + 86, 384, "Q", cx, 430, cx - 86, 384, "Z"),
                     c.vgrad(BERRY_L, BERRY), OUTLINE, 4.5),
@@ -977,7 +975,7 @@ def person(c, ch, mood="base", cx=CX, head_only=False):
                 ell(sx + 20, sy + 2, 9, 19, HERB_D, OUTLINE, 3.5, f' transform="rotate(70 {f(sx + 20)} {f(sy + 2)})"'),
                 circ(sx + 10, sy + 14, 9, BERRY, OUTLINE, 3), circ(sx - 6, sy + 20, 8, BERRY, OUTLINE, 3)]
     if "cat" in acc:
-        out.append(cat_head(c, cx + 128, 424, 0.9, CLOTH["flame"] if False else (FLAME_L, "#d98a4e", CAP)))
+        out.append(cat_head(c, cx + 128, 424, 0.9, (FLAME_L, "#d98a4e", CAP)))
     if "needles" in acc:
         out += [line([(cx - 170, 540), (cx - 110, 420)], WOOD_L, 7), line([(cx - 120, 540), (cx - 150, 420)], WOOD_L, 7),
                 pth(blob(cx - 140, 500, 50, 36, wobble=0.06), c.vgrad(PINK_L, PINK), OUTLINE, 4.5)]
@@ -1241,8 +1239,6 @@ def creature(c, ch, mood="base", cx=CX, head_only=False):
                        c.vgrad(bcol[0], bcol[1])))
         out.append(line([(cx - bw * 0.5, by + 2), (cx - 4, by + bl * 0.55)], SHINE, 4, ' opacity="0.7"'))
         del ch["_beak"]
-    elif sp in ("squirrel", "fox", "cat", "hedgehog") and EXPR[kind][2] in ("smile", "smile_wide"):
-        pass
     if ch.get("hat"):
         out += hat(c, ch["hat"], ch.get("hat_colour", "plum"), cx, ch.get("hat_accent"))
     out += props(c, ch, L, cx, acc)
