@@ -7,6 +7,7 @@
 
 #include "engine/app/headless_runner.h"
 #include "engine/app/script_runner.h"
+#include "engine/core/random.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/tree_hash.h"
 
@@ -79,6 +80,15 @@ const bool kRegistered = [] {
                 ctx.fail("expected +SECONDS or a local time like 2026-12-23T08:00:00");
             }
         });
+    ScriptCommands::add("seed", "seed N", [](ScriptContext& ctx, const ScriptLine& l) {
+        // Reseeds the random source, so a script plays the same draws whatever --seed was.
+        if (!needArgs(ctx, l, 1, "seed N")) return;
+        uint64_t n = 0;
+        const std::string& a = l.args[0];
+        auto [ptr, ec] = std::from_chars(a.data(), a.data() + a.size(), n);
+        if (ec != std::errc() || ptr != a.data() + a.size()) return ctx.fail("not a seed: " + a);
+        ctx.engine.random().seed(n);
+    });
     ScriptCommands::add("time", "time (prints the local clock)", [](ScriptContext& ctx, const ScriptLine&) {
         ctx.out << "time " << formatIsoLocal(ctx.engine.clock().nowTicks()) << " ticks "
                 << ctx.engine.clock().nowTicks() << "\n";

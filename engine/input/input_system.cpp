@@ -1,5 +1,7 @@
 #include "engine/input/input_system.h"
 
+#include <algorithm>
+
 #include "engine/app/engine.h"
 #include "engine/app/install_systems.h"
 #include "engine/core/log.h"
@@ -106,6 +108,13 @@ void InputSystem::handleEvent(const SDL_Event& ev) {
             // Esc on a desktop, the back key on a phone.
             if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
                 backKey();
+            // Without an accelerometer the arrow keys tilt the device, a tenth of g a press.
+            if (!sensor_ && ev.key.keysym.sym == SDLK_LEFT) tilt_ = std::clamp(tilt_ - 0.1f, -1.f, 1.f);
+            if (!sensor_ && ev.key.keysym.sym == SDLK_RIGHT) tilt_ = std::clamp(tilt_ + 0.1f, -1.f, 1.f);
+            break;
+        case SDL_MOUSEWHEEL:
+            // ... and so does the mouse wheel, a tenth of g a notch.
+            if (!sensor_) tilt_ = std::clamp(tilt_ + 0.1f * float(ev.wheel.x - ev.wheel.y), -1.f, 1.f);
             break;
         case SDL_FINGERDOWN:
             // Touch copies of mouse events (SDL_HINT_MOUSE_TOUCH_EVENTS) would double clicks.

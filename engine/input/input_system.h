@@ -9,7 +9,8 @@
 // drag events follow (see PointerDispatcher).
 //
 // Tilt: the device's sideways acceleration in units of g (about -1 .. 1;
-// 0 on desktop), from the accelerometer when there is one, or set by hand
+// 0 on desktop), from the accelerometer when there is one, else from the
+// arrow keys and the mouse wheel (a tenth of g a press or notch), or set by hand
 // (scripts: `tilt X`).
 #include <SDL.h>
 

@@ -251,7 +251,6 @@ PLACES = {
     # scene: backdrop sprite (the title is the text of "Place" + scene name)
     "Shop": "bg_shop",
     "Home": "bg_home_room",
-    "Trees": "bg_trees",
     "Bake": "bg_bake_house",
     "Delivery": "bg_sky_flight",
     "SpiceMortar": "bg_kitchen",
