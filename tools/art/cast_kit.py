@@ -495,8 +495,10 @@ def hair_front(c, style, fringe, hair, cx=CX):
     g = c.vgrad(hl, hm)
     out = []
     if style == "bald":
+        # a few soft curls above each ear
         for side in (-1, 1):
-            out.append(pth(blob(cx + side * 92, HY - 6, 20, 34, wobble=0.15, seed=side), g))
+            for (ox, oy, r) in ((86, -44, 15), (98, -22, 17), (100, 2, 15)):
+                out.append(circ(cx + side * ox, HY + oy, r, g, OUTLINE, 4))
         return out
     if style == "curly":
         for i in range(9):
@@ -656,11 +658,15 @@ def hat(c, kind, colour, cx=CX, accent=None):
         for i in range(-3, 4):
             out.append(line([(cx + i * 40, top + 70), (cx + i * 44, top + 84)], GOLD_D, 3))
     elif kind == "souwester":
-        out += [pth(P("M", cx - 170, top + 92, "Q", cx - 130, top + 10, cx - 100, top - 20, "Q", cx, top - 70, cx + 100,
-                      top - 20, "Q", cx + 140, top + 10, cx + 180, top + 96, "Q", cx + 100, top + 50, cx, top + 40,
-                      "Q", cx - 100, top + 50, cx - 170, top + 92, "Z"), c.vgrad(GOLD_L, GOLD)),
-                line([(cx - 90, top + 30), (cx, top - 60), (cx + 90, top + 30)], GOLD_D, 3.5),
-                shine([(cx - 80, top), (cx - 40, top - 40)], 6, 0.6)]
+        # a round crown and a wide brim that slopes down over the ears
+        out += [pth(P("M", cx - 160, top + 100, "Q", cx - 140, top + 20, cx, top + 22, "Q", cx + 140, top + 20, cx + 160,
+                      top + 100, "Q", cx + 110, top + 74, cx, top + 66, "Q", cx - 110, top + 74, cx - 160, top + 100, "Z"),
+                    c.vgrad(GOLD, GOLD_D)),
+                pth(P("M", cx - 98, top + 40, "Q", cx - 104, top - 64, cx, top - 66, "Q", cx + 104, top - 64, cx + 98, top + 40,
+                      "Q", cx, top + 52, cx - 98, top + 40, "Z"), c.vgrad(GOLD_L, GOLD)),
+                line([(cx - 96, top + 36), (cx, top + 48), (cx + 96, top + 36)], GOLD_D, 3.5),
+                line([(cx, top - 64), (cx, top + 44)], GOLD_D, 3, ' opacity="0.7"'),
+                shine([(cx - 70, top + 10), (cx - 50, top - 40)], 6, 0.6)]
     elif kind == "beret":
         out += [pth(blob(cx - 14, top - 4, 124, 48, wobble=0.02), g),
                 pth(P("M", cx - 110, top + 24, "Q", cx, top + 48, cx + 100, top + 22), "none", hd, 10),
