@@ -130,7 +130,7 @@ VISITORS = {
                    hat_colour="gold", clothes="dress", cloth="gold", accent="#fcf3dc", lashes=True, acc=("bees",)),
     "GnomeNori": dict(bg="#ddd3c4", skin="light", hair="grey", style="bald", eyes="blue", hat="gnome",
                       hat_colour="earth", clothes="sweater", cloth="brown", beard="full", beard_size=1.2,
-                      acc=("lantern",)),
+                      acc=("lantern", "pebbles")),
 }
 
 # Tavelle, the household and the guide, keyed by the speaker's name in the

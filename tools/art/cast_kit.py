@@ -881,7 +881,7 @@ def cat_head(c, x, y, s, fur, mood="calm"):
     return group(items, f' transform="translate({f(x)} {f(y)}) scale({s})"')
 
 
-HEAD_PROPS = {"starfish", "monocle", "glasses", "goggles", "crown", "antennae", "kerchief", "bees", "straw",
+HEAD_PROPS = {"pebbles", "starfish", "monocle", "glasses", "goggles", "crown", "antennae", "kerchief", "bees", "straw",
               "freckles", "flour", "soot", "mole", "catglasses", "earrings", "glasses_up", "quill", "sprig"}
 
 
@@ -1257,6 +1257,9 @@ def creature(c, ch, mood="base", cx=CX, head_only=False):
 def props(c, ch, L, cx, acc):
     """Things a character wears or carries in front of the bust."""
     out = []
+    if "pebbles" in acc:
+        for (x, y, r) in ((-40, 372, 9), (30, 392, 8), (-10, 420, 10), (46, 350, 7), (-56, 340, 7)):
+            out.append(ell(cx + x, y, r * 1.2, r, c.vgrad(OYS_L, OYS), OUTLINE, 3))
     if "tape" in acc:
         out += [pth(P("M", cx - 60, 352, "Q", cx - 90, 440, cx - 70, 540), "none", OUTLINE, 20),
                 pth(P("M", cx - 60, 352, "Q", cx - 90, 440, cx - 70, 540), "none", GOLD_L, 12),
