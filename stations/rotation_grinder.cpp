@@ -95,3 +95,4 @@ void RotationGrinder::ShowFrame(int n) {
 TAVELLE_CLASS_RESET(RotationGrinder, &tavelle::RotationGrinder::ResetStatics)
 ENGINE_COMPONENT(tavelle::RotationGrinder, "RotationGrinder")
 ENGINE_OPERATION(tavelle::RotationGrinder, "LowScale", &tavelle::RotationGrinder::LowScale)
+ENGINE_OPERATION(tavelle::RotationGrinder, "RotateWithSlider", &tavelle::RotationGrinder::RotateWithSlider)

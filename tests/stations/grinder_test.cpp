@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/ui/slider.h"
 #include "stations/ingrid_in_mini_games.h"
 #include "stations/open_corb_in_coffee_grinder.h"
 #include "stations/rotation_grinder.h"
@@ -158,6 +159,23 @@ TEST_F(Grinder, TheDrawerPeeksThenCreditsTheGrindOnceAndEverythingStops) {
     seconds(1.1);
     EXPECT_EQ(prefs.getInt("turmericCoffeeGrinder"), 1);
     EXPECT_NEAR(box->transform().localPosition().y, OpenCorbInCoffeeGrinder::kOutY, 1e-4);
+}
+
+TEST_F(Grinder, TheSliderUnderTheMillTurnsTheCrankUntilTheDrawerIsOut) {
+    open();
+    commit("turmeric");
+    auto* slider = at("GrinderCanvas/Slider")->getComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    const float start = crank().currentAngle;
+    slider->setValue(0.025f);  // each change turns the crank by value x 360
+    slider->setValue(0.05f);
+    EXPECT_NEAR(crank().currentAngle, start + 9.f + 18.f, 1e-3);
+    EXPECT_NEAR(at("Grinder/Crank")->transform().localEulerAngles().z, start + 27.f, 1e-3);
+
+    enter(34);
+    seconds(1.1);
+    drawer().Pull();
+    EXPECT_FALSE(slider->interactable);
 }
 
 }  // namespace

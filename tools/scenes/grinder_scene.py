@@ -65,7 +65,7 @@ def drawer():
                 [ROOT + "/Sectors/%d#BoxCollider2D" % n for n in range(1, SECTORS + 1)] + [base + "#BoxCollider2D"]
     d = obj("Drawer", [sprite("grinder_drawer", 9), comp("BoxCollider2D", size=[4.4, 1.4]),
                        comp("OpenCorbInCoffeeGrinder", panel=CANVAS + "/SucceedPanel#OpenSucceedMiniGamePanel",
-                            colliders=colliders)],
+                            slider=CANVAS + "/Slider#Slider", colliders=colliders)],
             [obj("Tray", [sprite("grinder_tray", 0)], position=[0, 1.45, 0.05])] + powder, tag="Collider")
     return obj("DrawerSlot", children=[d], position=[0, -4.6, -0.2])
 
@@ -110,11 +110,29 @@ def canvas():
                                 head_fields={"itsGrinder": True, "s": ROOT + "/Holder#LastWoter", "ingridient": record,
                                              "names": ITEMS, "colors": [POWDER[n] for n in ITEMS],
                                              "colorPureger": powder, "favicons": ITEMS})
-    hint = obj("Hint", [rect((0.5, 0.5), (720, 130), (60, -860)),
-                        text("", 36, color="#fff4dcff", bestFit=True, minSize=16, maxSize=36, wrap=True,
+    # The slider and the hint sit on the worktop under the drawer, between
+    # the back button (bottom left) and the sheet button (bottom right).
+    hint = obj("Hint", [rect((0.5, 0.5), (600, 110), (20, -890)),
+                        text("", 36, color="#fff4dcff", bestFit=True, minSize=24, maxSize=36, wrap=True,
                              outlineWidth=3, outlineColor="#5a3b2aff"),
                         comp("LocalizedText", key="GrinderHint")])
-    return sk.station_canvas(CANVAS, SCENE, [hint] + sheet + [sk.success_panel(CANVAS, record)])
+    return sk.station_canvas(CANVAS, SCENE, [hint, slider()] + sheet + [sk.success_panel(CANVAS, record)])
+
+
+def slider():
+    """The slider under the mill that also turns the crank: every change of its
+    value turns the crank by value x 360 degrees, so the further right the knob
+    is held while it moves, the faster the crank goes."""
+    base = CANVAS + "/Slider"
+    return obj("Slider", [rect((0.5, 0.5), (560, 64), (0, -780)), image("slider_track", imageType="sliced"),
+                          comp("Slider", minValue=0, maxValue=0.05, fillRect=base + "/Fill#RectTransform",
+                               handleRect=base + "/Knob#RectTransform"),
+                          comp("ValueChangedBinding", target=ROOT + "/Crank/Handle", operation="RotateWithSlider",
+                               component="RotationGrinder")], [
+        obj("Fill", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
+                          sizeDelta=[0, 0], anchoredPosition=[0, 0]), image("slider_fill", imageType="sliced")]),
+        obj("Knob", [rect((0, 0.5), (96, 96), (0, 0)), image("slider_knob")]),
+    ])
 
 
 def grinder_scene():
