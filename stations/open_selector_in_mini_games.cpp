@@ -144,11 +144,20 @@ void OpenSelectorInMiniGames::CloseSelector() {
     if (sheet) sheet->play(kDryingClose);
     setButtonEnabled(buttonClose.get(), false);
     stopAllRoutines();
-    startRoutine(flyBack());
+    // A commit switches the filled slot's plus off, and with it this opener
+    // when the plus carries it; the head, which stays on screen, then flies
+    // the close button back so the openers are unblocked at the end.
+    if (gameObject()->activeInHierarchy()) startRoutine(flyBack());
+    else if (head && head->gameObject()->activeInHierarchy()) head->startRoutine(flyBack());
+    else
+        engine::log("OpenSelectorInMiniGames on " + gameObject()->path() +
+                    ": nothing on screen to close the sheet");
 }
 
 engine::Routine OpenSelectorInMiniGames::flyBack() {
+    const engine::Ref<OpenSelectorInMiniGames> self(this);
     for (double t = 0;;) {
+        if (!self) co_return;
         t = std::min(1.0, t + world().time().deltaTime / 0.9);
         if (!buttonClose) break;
         const float k = static_cast<float>(t);

@@ -272,6 +272,48 @@ TEST_F(Sheet, DryingSlotThreeWritesPluse3AndRedrawsOnlyThatSlot) {
     EXPECT_FALSE(head()->favi->enabled()) << "TimeClose clears the icon";
 }
 
+TEST_F(Sheet, ACommitIntoTheSlotOfTheHeadsOwnOpenerStillClosesTheSheet) {
+    // The head closes the sheet through the first slot's plus, and the
+    // commit switches that very plus off: the close button still flies back
+    // and the other pluses take touches again.
+    open("StationSheetDrying");
+    prefs.setInt("nettle", 1);
+    offer({"nettle"});
+    std::vector<engine::Ref<GameObject>> pluses;
+    std::vector<OpenSelectorInMiniGames*> openers;
+    for (int k = 0; k < 2; ++k) {
+        GameObject* slot = e->world().createObject("Slot" + std::to_string(k));
+        slot->addComponent<SheetCallRecorder>();
+        GameObject* plus = e->world().createObject("Plus", slot);
+        plus->addComponent<engine::BoxCollider2D>();
+        pluses.emplace_back(plus);
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto* o = pluses[static_cast<size_t>(k)]->addComponent<OpenSelectorInMiniGames>();
+        o->itsDrying = true;
+        o->idPluse = k;
+        o->mainButtons = pluses;
+        o->head = engine::Ref<HeadIconInSelector>(head());
+        o->sheet = engine::Ref<engine::Animator>(get<engine::Animator>("IngredientSheet"));
+        o->buttonClose = engine::Ref<GameObject>(at("SheetClose"));
+        o->ancor = engine::Ref<GameObject>(at("SheetAnchor"));
+        openers.push_back(o);
+    }
+    head()->selectorInMiniGames = engine::Ref<OpenSelectorInMiniGames>(openers[0]);
+    head()->ingrids = {engine::Ref<IngridInMiniGames>(record()), engine::Ref<IngridInMiniGames>(record())};
+    e.frame();
+
+    openers[0]->OpenSelector();
+    seconds(1.05);
+    tapCard("nettle");
+    press("IngredientSheet/Head/Select");
+    EXPECT_FALSE(pluses[0]->activeSelf());
+    seconds(1.0);
+    EXPECT_FALSE(at("SheetClose")->activeSelf());
+    EXPECT_TRUE(pluses[1]->getComponent<engine::BoxCollider2D>()->enabled());
+    EXPECT_FALSE(head()->favi->enabled());
+}
+
 TEST_F(Sheet, MortarPresetsByExactName) {
     const std::pair<const char*, int> table[] = {
         {"periwinkle", 0}, {"boldo", 3}, {"oyster", 21},  {"honey", 20},

@@ -100,44 +100,46 @@ def bundle(herb, dried):
     body = []
     # Twine loop on the hook, the tie, stems fanning down, heads at the bottom.
     body.append(path(P("M", 120, 8, "C", 104, 8, 104, 34, 120, 40, "C", 136, 34, 136, 8, 120, 8), "none", WOOD_D, 5))
-    stems = [(-46, 210), (-22, 232), (0, 244), (22, 232), (46, 210)]
+    # Five stems fanning wide with big heads and leaves, so the bundle reads
+    # at phone size.
+    stems = [(-66, 200), (-33, 226), (0, 238), (33, 226), (66, 200)]
     for dx, y in stems:
-        body.append(path(P("M", 120, 62, "Q", 120 + dx * 0.4, 140, 120 + dx, y), "none", OUTLINE, 9))
-        body.append(path(P("M", 120, 62, "Q", 120 + dx * 0.4, 140, 120 + dx, y), "none", lm if not dried else ld, 4.5))
+        body.append(path(P("M", 120, 62, "Q", 120 + dx * 0.4, 140, 120 + dx, y), "none", OUTLINE, 12))
+        body.append(path(P("M", 120, 62, "Q", 120 + dx * 0.4, 140, 120 + dx, y), "none", lm if not dried else ld, 6.5))
     # leaves along the stems
     for i, (dx, y) in enumerate(stems):
         for k, frac in enumerate((0.45, 0.7)):
             x = 120 + dx * frac * 0.9
             yy = 62 + (y - 62) * frac
             side = -1 if (i + k) % 2 else 1
-            leaf = P("M", x, yy, "Q", x + side * 26, yy - 4, x + side * 34, yy + 14, "Q", x + side * 14, yy + 16, x, yy, "Z")
+            leaf = P("M", x, yy, "Q", x + side * 34, yy - 6, x + side * 44, yy + 18, "Q", x + side * 18, yy + 21, x, yy, "Z")
             body.append(path(leaf, "url(#stem)", OUTLINE, 3.5))
-            body.append(path(P("M", x, yy, "L", x + side * 24, yy + 8), "none", ld, 2.2, ' opacity="0.7"'))
+            body.append(path(P("M", x, yy, "L", x + side * 32, yy + 11), "none", ld, 2.8, ' opacity="0.7"'))
     # flower heads
     for dx, y in stems:
         x = 120 + dx
         if kind == "spike":
             for j in range(4):
-                body.append(ellipse(x + (j % 2) * 4 - 2, y + 8 + j * 11, 9 - j, 8, "url(#bloom)", OUTLINE, 3))
+                body.append(ellipse(x + (j % 2) * 5 - 2, y + 10 + j * 13, 12 - j, 10, "url(#bloom)", OUTLINE, 3.5))
         elif kind == "cup":
-            body.append(path(P("M", x - 18, y, "Q", x - 16, y + 30, x, y + 34, "Q", x + 16, y + 30, x + 18, y, "Q", x, y + 8, x - 18, y, "Z"),
+            body.append(path(P("M", x - 23, y, "Q", x - 20, y + 38, x, y + 43, "Q", x + 20, y + 38, x + 23, y, "Q", x, y + 10, x - 23, y, "Z"),
                              "url(#bloom)", OUTLINE, 3.5))
         elif kind == "ball":
-            body.append(circle(x, y + 14, 15, "url(#bloom)", OUTLINE, 3.5))
+            body.append(circle(x, y + 18, 19, "url(#bloom)", OUTLINE, 4))
             for a in range(0, 360, 60):
-                px, py = polar(x, y + 14, 10, a)
-                body.append(circle(px, py, 2.2, fl))
+                px, py = polar(x, y + 18, 13, a)
+                body.append(circle(px, py, 2.8, fl))
         elif kind == "leafy":
-            leaf = P("M", x, y - 4, "Q", x - 18, y + 14, x, y + 36, "Q", x + 18, y + 14, x, y - 4, "Z")
+            leaf = P("M", x, y - 4, "Q", x - 23, y + 18, x, y + 46, "Q", x + 23, y + 18, x, y - 4, "Z")
             body.append(path(leaf, "url(#bloom)", OUTLINE, 3.5))
-            body.append(path(P("M", x, y, "L", x, y + 30), "none", fd, 2.2))
+            body.append(path(P("M", x, y, "L", x, y + 38), "none", fd, 2.8))
         else:  # star, daisy
             n = 5 if kind == "star" else 8
             for a in range(n):
-                px, py = polar(x, y + 14, 11, a * 360 / n - 90)
-                body.append(ellipse(px, py, 8 if kind == "star" else 7, 5, fl if kind == "daisy" else "url(#bloom)", OUTLINE, 2.5,
+                px, py = polar(x, y + 18, 14, a * 360 / n - 90)
+                body.append(ellipse(px, py, 10 if kind == "star" else 9, 6.5, fl if kind == "daisy" else "url(#bloom)", OUTLINE, 2.5,
                                     f' transform="rotate({f(a * 360 / n)} {f(px)} {f(py)})"'))
-            body.append(circle(x, y + 14, 6, GOLD if kind == "daisy" else fd, OUTLINE, 2.5))
+            body.append(circle(x, y + 18, 8, GOLD if kind == "daisy" else fd, OUTLINE, 3))
     # the tie over the stems
     body.append(path(P("M", 104, 56, "Q", 120, 66, 136, 56, "L", 134, 70, "Q", 120, 78, 106, 70, "Z"), BERRY if not dried else hexmix(BERRY, DRY, 0.4), OUTLINE, 4))
     body.append(path(P("M", 108, 60, "Q", 118, 65, 128, 62), "none", SHINE, 3, ' opacity="0.55"'))

@@ -41,7 +41,7 @@ def slot(k):
     plus = obj("Plus", [sprite("drying_slot_plus", 6), comp("BoxCollider2D", size=[1.5, 1.5]),
                         comp("OpenSelectorInMiniGames", **sk.drying_opener_fields(CANVAS, k, plus_paths()))],
                tag="Collider", position=[0, -1.2, -0.3])
-    herb = obj("Herb", [sprite("", 4)], position=[0, 0.12, -0.1], scale=[0.95, 0.95, 1])
+    herb = obj("Herb", [sprite("", 4)], position=[0, 0.12, -0.1], scale=[1.2, 1.2, 1])
     collect = obj("Collect", [sprite("drying_collect", 7), comp("BoxCollider2D", size=[1.3, 1.3]),
                               comp("DryingGetToInventar", drying=base + "#DryingGetTime")],
                   tag="Collider", position=[0, -3.35, -0.4], active=False)
@@ -99,8 +99,7 @@ def canvas():
     records = [ROOT + "/Records/Record%d#IngridInMiniGames" % (k + 1) for k in range(5)]
     sheet = sk.ingredient_sheet(CANVAS, "Drying", style="drying", openers=[p + "#OpenSelectorInMiniGames" for p in plus_paths()],
                                 head_fields={"dryingSetTime": ROOT + "#DryingSetTime", "ingrids": records,
-                                             "ingridient": records[0],
-                                             "selectorInMiniGames": ROOT + "/SheetHost#OpenSelectorInMiniGames"})
+                                             "ingridient": records[0]})
     sampler = obj("Sampler", [rect((0.5, 0.5), (240, 260), (330, -470)), image("drying_sampler")], [
         obj("Picture", [rect((0.5, 0.5), (180, 180), (0, -10)), image("", preserveAspect=True)]),
     ])
@@ -120,9 +119,6 @@ def drying_scene():
         rack,
         obj("Slots", children=[slot(k) for k in range(5)]),
         records,
-        # The head closes the sheet through this opener: a slot's own plus is
-        # switched off by the commit, and the flight back must still finish.
-        obj("SheetHost", [comp("OpenSelectorInMiniGames", **sk.drying_opener_fields(CANVAS, 0, plus_paths()))]),
         board(),
     ])
     kit.write(SCENE, [kit.registry(), obj("Scene", [comp("CameraAdjuster")]), root, canvas()])
