@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "core/bounded_wait.h"
 #include "core/class_reset.h"
 #include "core/game.h"
+#include "core/game_manager.h"
 #include "core/money_controller.h"
 #include "core/pool_objects.h"
 #include "core/record_store.h"
-#include "core/store_conventions.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
@@ -100,12 +102,13 @@ void DreamController::onEnable() {
     const int purse = prefs.getInt("PlayerMoneyCoins");
     if (prefs.getInt("MoneyReserve", 0) == 0) {
         if (step >= 5 && purse <= kMinimumLate) prefs.setInt("MoneyReserve", kMinimumLate);
-        if (step < 5 && purse <= kMinimumEarly) prefs.setInt("MoneyReserve", kMinimumEarly - purse);
+        if (step < 5 && purse <= kMinimumEarly)
+            prefs.setInt("MoneyReserve", AddSaturated(kMinimumEarly, -int64_t{purse}));
     }
 
     // The pay-out.
     const int reserve = prefs.getInt("MoneyReserve", 0);
-    prefs.setInt("PlayerMoneyCoins", prefs.getInt("PlayerMoneyCoins") + reserve);
+    prefs.setInt("PlayerMoneyCoins", AddSaturated(prefs.getInt("PlayerMoneyCoins"), reserve));
     count = reserve;
 
     setText(coins, std::to_string(reserve));
@@ -160,9 +163,9 @@ void DreamController::LoadAdd() {
 }
 
 void DreamController::SecTime() {
-    const engine::Ticks left = TickStamp::read("DreamCTimer", "0") - Game::now();
-    const long long seconds = (left / engine::kTicksPerSecond) % 60;
-    setText(textSec, std::to_string(seconds));
+    // Whole seconds left; the sleep is never longer than its 30 s.
+    const double left = BoundedWait::SecondsUntil(GameManager::SleepEnd());
+    setText(textSec, std::to_string(left > 0 ? static_cast<long long>(left) : 0LL));
 }
 
 std::string DreamController::FormatTimeLeft(long long ticks) {
@@ -175,10 +178,9 @@ std::string DreamController::FormatTimeLeft(long long ticks) {
 }
 
 void DreamController::UpdateSeconds() {
-    const engine::Ticks pauseEnd = LoadStory::profile.timerInterval;
-    const engine::Ticks now = Game::now();
-    if (pauseEnd <= now) setText(clue, hintLine());
-    else setText(clue, localized("GoldenLettersStart") + "\n" + FormatTimeLeft(pauseEnd - now));
+    const double left = BoundedWait::SecondsUntil(LoadStory::profile.timerInterval);
+    if (left <= 0) setText(clue, hintLine());
+    else setText(clue, localized("GoldenLettersStart") + "\n" + FormatTimeLeft(BoundedWait::TicksOf(left)));
 }
 
 }  // namespace tavelle

@@ -1,9 +1,11 @@
 #include "core/game_manager.h"
 
+#include "core/bounded_wait.h"
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "core/money_controller.h"
 #include "core/pool_objects.h"
+#include "core/saturating.h"
 #include "core/store_conventions.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
@@ -61,8 +63,14 @@ void GameManager::SumVizitor() {
     if (prefs.getInt("CountDay") == 0 || stored == kNoStamp) {
         TickStamp::write("DateTimeTomorow", tomorrow);
         prefs.setInt("CountDay", 1);
-    } else if (TickStamp::read("DateTimeTomorow", kNoStamp) < now) {
-        prefs.setInt("CountDay", prefs.getInt("CountDay") + 1);
+        return;
+    }
+    // The stored midnight is never more than a day ahead: one seen on a clock
+    // set far forward and then back would otherwise stop the count for good.
+    const double untilTomorrow = static_cast<double>(tomorrow - now) /
+                                 static_cast<double>(engine::kTicksPerSecond);
+    if (BoundedWait::Read("DateTimeTomorow", untilTomorrow, kNoStampTicks) < now) {
+        prefs.setInt("CountDay", AddSaturated(prefs.getInt("CountDay"), 1));
         TickStamp::write("DateTimeTomorow", tomorrow);
     }
 }
@@ -80,7 +88,11 @@ void GameManager::Rew() {
     else engine::log("GameManager.Rew: no review panel to show");
 }
 
-bool GameManager::SleepRuns() { return Game::now() < TickStamp::read("DreamCTimer", "0"); }
+engine::Ticks GameManager::SleepEnd() {
+    return BoundedWait::Read("DreamCTimer", LetterManager::kSleepSeconds);
+}
+
+bool GameManager::SleepRuns() { return Game::now() < SleepEnd(); }
 
 void GameManager::DreamOpen() { dreamOpen(DreamS.get(), false); }
 

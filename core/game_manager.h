@@ -1,6 +1,7 @@
 #pragma once
 // The game manager: the start of the game, the calendar day and the sleep.
 // One per run, created with the shell and surviving every scene change.
+#include "engine/core/clock.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -16,6 +17,7 @@ public:
     static inline engine::Ref<engine::GameObject> DreamS;
 
     static constexpr const char* kNoStamp = "1000";
+    static constexpr engine::Ticks kNoStampTicks = 1000;
 
     static void describe(engine::TypeBuilder<GameManager>& t) {
         t.field("Dream", &GameManager::Dream)
@@ -41,6 +43,8 @@ public:
     static void DreamOpen(engine::GameObject* panel);
     // A sleep runs while now is before "DreamCTimer".
     static bool SleepRuns();
+    // The end of the sleep: "DreamCTimer", at most one sleep's length ahead.
+    static engine::Ticks SleepEnd();
     static void ResetStatics();
 
 private:

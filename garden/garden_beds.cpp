@@ -1,12 +1,12 @@
 #include "garden/garden_beds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <map>
 
+#include "core/bounded_wait.h"
 #include "core/game.h"
 #include "garden/garden_tables.h"
 
@@ -97,31 +97,41 @@ std::optional<glm::vec2> PlantOffset(std::string_view plant) {
     return it->second;
 }
 
-engine::Ticks ReadStamp(const std::string& key) {
-    const std::string text = Game::prefs().getString(key, "");
-    engine::Ticks value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return kNone;
-    return value;
+double StampLength(std::string_view key) {
+    auto cut = [&](std::string_view suffix) {
+        return key.size() >= suffix.size() && key.substr(key.size() - suffix.size()) == suffix
+                   ? std::optional<std::string_view>(key.substr(0, key.size() - suffix.size()))
+                   : std::nullopt;
+    };
+    if (cut("TimerWater")) return kWateringSeconds;
+    if (cut("TimerFertilize")) return std::max(kFertilizingSeconds, kTutorialFertilizingSeconds);
+    const std::string_view spot = cut("Time").value_or(key);
+    if (IsMushroomSpot(spot)) return std::max(kMushroomGrowthSeconds, kMushroomRegrowthSeconds);
+    // A two-spot bed's spots are its key and a digit.
+    const Bed* bed = FindBed(spot);
+    if (!bed && !spot.empty()) bed = FindBed(spot.substr(0, spot.size() - 1));
+    if (bed && bed->seedGroup == "Spices") return kSpiceRestSeconds;
+    return kRestSeconds;
 }
+
+engine::Ticks ReadStamp(const std::string& key) { return BoundedWait::Read(key, StampLength(key), kNone); }
 
 void WriteStamp(const std::string& key, engine::Ticks ticks) {
     Game::prefs().setString(key, std::to_string(ticks));
 }
 
-engine::Ticks FromNow(double seconds) {
-    return Game::now() + static_cast<engine::Ticks>(std::llround(seconds * engine::kTicksPerSecond));
-}
+engine::Ticks FromNow(double seconds) { return BoundedWait::FromNow(seconds); }
 
-double SecondsUntil(engine::Ticks stamp) {
-    return static_cast<double>(stamp - Game::now()) / static_cast<double>(engine::kTicksPerSecond);
-}
+double SecondsUntil(engine::Ticks stamp) { return BoundedWait::SecondsUntil(stamp); }
 
 std::string FormatCountdown(double seconds) {
-    const long long total = std::max(0LL, static_cast<long long>(std::ceil(seconds - 1e-9)));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld", (total / 60) % 60, total % 60);
+    // Held below a million hours (NaN as 0), so the text stays short and the cast is safe.
+    const double held = seconds > 0 ? std::min(seconds, 3.6e9) : 0.0;
+    const long long total = std::max(0LL, static_cast<long long>(std::ceil(held - 1e-9)));
+    char buf[40];
+    if (total >= 3600)
+        std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", total / 3600, (total / 60) % 60, total % 60);
+    else std::snprintf(buf, sizeof buf, "%02lld:%02lld", total / 60, total % 60);
     return buf;
 }
 

@@ -54,16 +54,22 @@ bool GrowsOnChildren(std::string_view spot);
 std::optional<glm::vec2> PlantOffset(std::string_view plant);
 
 // Tick stamps of the spot keys. "None" is the largest 64-bit value written
-// as text; a missing key reads as none too.
+// as text; a missing key reads as none too, and a damaged one is logged and
+// reads as none. A stamp further ahead than its wait lasts (the clock moved
+// back) ends that wait's full length from now (core/bounded_wait.h).
 inline constexpr engine::Ticks kNone = INT64_MAX;
 engine::Ticks ReadStamp(const std::string& key);
+// The longest wait a spot key's stamp can stand for: "TimerWater" the
+// watering, "TimerFertilize" the fertilizing, "Time" the rest after a
+// harvest (a spice spot's is shorter) or a mushroom's growth.
+double StampLength(std::string_view key);
 void WriteStamp(const std::string& key, engine::Ticks ticks);
 // now + seconds on the local clock.
 engine::Ticks FromNow(double seconds);
 // Seconds from now to the stamp (negative once it has passed).
 double SecondsUntil(engine::Ticks stamp);
-// "MM:SS" of the minutes and seconds components of a remaining time,
-// rounded up to whole seconds, each with a leading zero below 10.
+// "MM:SS" of a remaining time, rounded up to whole seconds, each with a
+// leading zero below 10; "H:MM:SS" from an hour on.
 std::string FormatCountdown(double seconds);
 
 }  // namespace tavelle::garden

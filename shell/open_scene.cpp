@@ -1,8 +1,8 @@
 #include "shell/open_scene.h"
 
 #include "core/game.h"
+#include "core/game_manager.h"
 #include "core/pool_objects.h"
-#include "core/store_conventions.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/operations.h"
 #include "engine/ui/button.h"
@@ -19,7 +19,7 @@ void OpenScene::awake() {
 
 void OpenScene::onEnable() {
     // No leaving the house while the sleep timer runs.
-    if (Game::now() < TickStamp::read("DreamCTimer", "0"))
+    if (GameManager::SleepRuns())
         if (auto* c = getComponent<engine::Collider2D>()) c->setEnabled(false);
 }
 

@@ -4,12 +4,14 @@
 
 #include <charconv>
 
+#include "core/bounded_wait.h"
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "core/record_store.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "shell/label_text.h"
+#include "story/letter_manager.h"
 
 namespace tavelle {
 namespace {
@@ -132,6 +134,18 @@ bool LoadStory::LoadFromText(std::string_view text, std::string_view source) {
 
 SaveDate::PlayerProfile& LoadStory::LoadProfile() {
     profile = S::Load<SaveDate::PlayerProfile>("PlayerProfile");
+    // The story pause lasts at most its 6 hours from now, also after the
+    // clock moved back.
+    const engine::Ticks end = BoundedWait::Bound(profile.timerInterval, Game::now(),
+                                                 LetterManager::kPauseHours * 3600.0);
+    if (end != profile.timerInterval) {
+        engine::log(
+            "LoadStory: the story pause ended further ahead than its length (the clock moved "
+            "back); it ends " +
+            engine::formatIsoLocal(end));
+        profile.timerInterval = end;
+        SaveProfile();
+    }
     return profile;
 }
 

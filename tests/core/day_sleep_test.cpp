@@ -3,6 +3,8 @@
 // sleep that outlives closing the game.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../engine/core_fixture.h"
 #include "core/class_reset.h"
 #include "core/clock_dream.h"
@@ -88,6 +90,30 @@ TEST_F(Day, CalendarDayIsCountedOncePerStartAfterMidnight) {
     prefs().setString("DateTimeTomorow", "1000");
     GameManager::SumVizitor();
     EXPECT_EQ(prefs().getInt("CountDay"), 1);
+}
+
+TEST_F(Day, CalendarDayKeepsCountingAfterAFarFutureDateAndAtTheTop) {
+    startGame();
+    auto* clock = e.engine->simulatedClock();
+    const engine::Ticks today = clock->nowTicks();
+    // The clock is set years ahead for a moment: one more day, and the next
+    // midnight lies in that future.
+    clock->set(engine::parseIsoLocal("2031-06-01T12:00:00").value());
+    GameManager::SumVizitor();
+    EXPECT_EQ(prefs().getInt("CountDay"), 2);
+    // Back to the true date: the stored midnight is pulled in to tomorrow's,
+    // so the days go on counting.
+    clock->set(today + 86400 * engine::kTicksPerSecond);
+    GameManager::SumVizitor();
+    EXPECT_EQ(tavelle::TickStamp::read("DateTimeTomorow"), engine::tomorrowMidnight(tavelle::Game::now()));
+    clock->advanceSeconds(86400);
+    GameManager::SumVizitor();
+    EXPECT_EQ(prefs().getInt("CountDay"), 3);
+    // A count at the top of its range stays there.
+    prefs().setInt("CountDay", INT_MAX);
+    clock->advanceSeconds(86400);
+    GameManager::SumVizitor();
+    EXPECT_EQ(prefs().getInt("CountDay"), INT_MAX);
 }
 
 TEST_F(Day, ReviewIsOfferedOncePerGame) {
@@ -217,6 +243,32 @@ TEST_F(Day, PauseCountdownOnTheHintLine) {
     goToBed();
     e.frame(2);
     EXPECT_EQ(text("Hint/Clue"), "GoldenLettersStart\n05:59:59");
+}
+
+TEST_F(Day, ClockMovedBackNeverLengthensTheSleepOrThePause) {
+    startGame();
+    goToBed();
+    e.frame(600);  // ten seconds into the sleep
+    auto* clock = e.engine->simulatedClock();
+    clock->set(clock->nowTicks() - 3600 * engine::kTicksPerSecond);  // an hour back
+    e.frame(60);
+    EXPECT_TRUE(panel()->activeSelf());
+    const int shownSeconds = std::stoi(text("Seconds"));
+    EXPECT_GE(shownSeconds, 28);
+    EXPECT_LE(shownSeconds, 30) << "at most one sleep's length left";
+    EXPECT_LE(tavelle::TickStamp::read("DreamCTimer"), tavelle::Game::now() + 30 * engine::kTicksPerSecond);
+    e.frame(31 * 60);
+    EXPECT_FALSE(panel()->activeSelf()) << "the sleep ends within its own 30 s";
+
+    // The story pause: 6 hours at most, whatever the clock did.
+    SaveDate::PlayerProfile p;
+    p.timerInterval = tavelle::Game::now() + 30LL * 3600 * engine::kTicksPerSecond;
+    tavelle::S::Save("PlayerProfile", p);
+    goToBed();
+    e.frame(2);
+    EXPECT_EQ(text("Hint/Clue"), "GoldenLettersStart\n05:59:59");
+    EXPECT_LE(tavelle::LoadStory::LoadProfile().timerInterval,
+              tavelle::Game::now() + 6LL * 3600 * engine::kTicksPerSecond);
 }
 
 }  // namespace

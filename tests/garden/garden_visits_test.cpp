@@ -95,6 +95,46 @@ TEST_F(Visits, ARestingSpotStaysUnplantableHoweverTheGardenIsEntered) {
     }
 }
 
+TEST_F(Visits, ClockMovedBackAnHourDelaysNoGardenWaitBeyondItsLength) {
+    struct Case {
+        const char* bed;
+        int slot;
+        const char* key;
+        int condition;
+        const char* stampKey;  // suffix of the stamp that runs
+        double length;
+        int conditionAfter;  // -1: the planting control is back instead
+    };
+    const Case cases[] = {
+        {"herbs11Erth1", 0, "herbs11Erth10", g::kPlanted, "TimerWater", 5, g::kWatered},
+        {"herbs11Erth1", 1, "herbs11Erth11", g::kWatered, "TimerFertilize", 15, g::kRipe},
+        {"herbs11Erth1", 0, "herbs11Erth10", g::kFree, "Time", 120, -1},
+        {"spicesErth1", 0, "spicesErth1", g::kFree, "Time", 15, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + c.stampKey);
+        ResetAllClassFields();
+        prefs.deleteAll();
+        prefs.setInt("TuterCheck", 2);
+        prefs.setInt("TutorStart", 18);
+        prefs.setInt("herbs11Erth1", 1);
+        prefs.setInt("spicesErth1", 1);
+        prefs.setInt(std::string(c.key) + "Condition", c.condition);
+        prefs.setString(std::string(c.key) + "Name", c.condition ? "nettle" : "");
+        g::WriteStamp(std::string(c.key) + c.stampKey, g::FromNow(c.length));
+        e->simulatedClock()->advanceSeconds(-3600);
+        EXPECT_EQ(g::StampLength(std::string(c.key) + c.stampKey), c.length);
+        open();
+        seconds(c.length + 1.5);
+        if (c.conditionAfter >= 0)
+            EXPECT_EQ(prefs.getInt(std::string(c.key) + "Condition"), c.conditionAfter);
+        else EXPECT_TRUE(shown(slot(c.bed, c.slot) + "/Plant"));
+    }
+    EXPECT_EQ(g::StampLength("Mashrooms4Time"), 10);
+    EXPECT_EQ(g::StampLength("spicesErth2Time"), 15);
+    EXPECT_EQ(g::FormatCountdown(3600 * 25 + 61), "25:01:01") << "long waits show their hours";
+}
+
 TEST_F(Visits, TheSeeThroughNeedIndicatorTakesNoTouch) {
     ripe("spicesErth1", "basil");
     open();
