@@ -2,6 +2,7 @@
 
 #include "cauldron/point_cauldron.h"
 #include "core/game.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
@@ -82,7 +83,7 @@ void PointsCauldronManager::PotionResult() {
     const std::string name = cauldronHead->namePotion;
     cauldronHead->ClearBrewed();
     CauldronHead::AddOrTakeCount(name, 1);
-    Game::prefs().setInt("PotionsReserve", Game::prefs().getInt("PotionsReserve", 0) + 1);
+    Game::prefs().setInt("PotionsReserve", AddSaturated(Game::prefs().getInt("PotionsReserve", 0), 1));
     if (successIcon) {
         successIcon->sprite = PotionFavicon(name);
         successIcon->setNativeSize();

@@ -5,6 +5,7 @@
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "core/pool_objects.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/world.h"
@@ -72,7 +73,7 @@ bool MoneyController::CheckCristals(int c) {
 
 void MoneyController::ChangeCoins(int c) {
     VolumeValue::PlaySFX("buy");
-    Game::prefs().setInt(kCoins, c + Game::prefs().getInt(kCoins));
+    Game::prefs().setInt(kCoins, AddSaturated(Game::prefs().getInt(kCoins), c));
     // The count ends on the stored amount, as the crystals' does: counting
     // to "displayed + c" would leave the displayed amount wrong whenever a
     // change comes while an earlier count still runs.
@@ -82,7 +83,7 @@ void MoneyController::ChangeCoins(int c) {
 
 void MoneyController::ChangeCristals(int c) {
     VolumeValue::PlaySFX("cristal");
-    Game::prefs().setInt(kCristals, c + Game::prefs().getInt(kCristals));
+    Game::prefs().setInt(kCristals, AddSaturated(Game::prefs().getInt(kCristals), c));
     UpdateCristal(cristals, c);
 }
 
@@ -93,13 +94,13 @@ void MoneyController::ChangeCristalToCoins() {
         return;
     }
     p.setInt(kCristals, p.getInt(kCristals) - 1);
-    p.setInt(kCoins, p.getInt(kCoins) + 250);
+    p.setInt(kCoins, AddSaturated(p.getInt(kCoins), 250));
     VolumeValue::PlaySFX("buy");
 }
 
 void MoneyController::UpdateCoins(int coinFrom, int c) {
     stopAllRoutines();
-    startRoutine(countCoins(coinFrom + c, c));
+    startRoutine(countCoins(AddSaturated(coinFrom, c), c));
 }
 
 void MoneyController::UpdateCristal(int, int c) {
@@ -111,8 +112,8 @@ void MoneyController::UpdateCoins() {
     const int C = Game::prefs().getInt(kCoins);
     const int K = Game::prefs().getInt(kCristals);
     stopAllRoutines();
-    startRoutine(countCoins(C, C - coins));
-    startRoutine(countCristals(K, K - cristals));
+    startRoutine(countCoins(C, AddSaturated(C, -int64_t{coins})));
+    startRoutine(countCristals(K, AddSaturated(K, -int64_t{cristals})));
 }
 
 // The count: four units of progress per second, one step of a twentieth of
@@ -130,7 +131,7 @@ engine::Routine MoneyController::count(int* shown, engine::Ref<engine::GameObjec
             *shown = target;
         } else if (t > s) {
             s += 0.1;
-            *shown += difference / 20;
+            *shown = AddSaturated(*shown, difference / 20);
         }
         if (label) SetLabelText(label.get(), AddDots(std::to_string(*shown)));
         if (done) {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/money_controller.h"
 #include "core/pool_objects.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
@@ -136,9 +137,9 @@ void CardInSelectorGarden::BBuy() {
     }
     MoneyController* wallet = PoolObjects::money.get();
     if (wallet && wallet->gameObject()->activeInHierarchy()) wallet->ChangeCoins(priceOf(g));
-    else prefs.setInt("PlayerMoneyCoins", prefs.getInt("PlayerMoneyCoins") - cost);
+    else prefs.setInt("PlayerMoneyCoins", AddSaturated(prefs.getInt("PlayerMoneyCoins"), -int64_t{cost}));
     const std::string seed = plantName() + "Seed";
-    prefs.setInt(seed, prefs.getInt(seed) + 1);
+    prefs.setInt(seed, AddSaturated(prefs.getInt(seed), 1));
     addToCountLabel(1);
     SetParam(g);
     SetCount(g);
@@ -157,7 +158,7 @@ void CardInSelectorGarden::LetsPlant() {
     PlantGardenManager::UpdateCondition(key, garden::kPlanted);
     prefs.setString(key + "Name", plantName());
     const std::string seed = plantName() + "Seed";
-    prefs.setInt(seed, prefs.getInt(seed) - 1);
+    prefs.setInt(seed, AddSaturated(prefs.getInt(seed), -1));
     addToCountLabel(-1);
     spot->GetCondition();
     if (spot->istGarden) spot->StartAnimation();

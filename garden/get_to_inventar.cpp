@@ -1,6 +1,7 @@
 #include "garden/get_to_inventar.h"
 
 #include "core/game.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
@@ -66,7 +67,7 @@ void GetToInventar::Harvest() {
     if (plentGarden)
         for (auto& ch : plentGarden->gameObject()->children()) ch->setActive(false);
     // The night's report counts what went into the inventory.
-    if (!plant.empty()) prefs.setInt("HerbsReserve", prefs.getInt("HerbsReserve") + 1);
+    if (!plant.empty()) prefs.setInt("HerbsReserve", AddSaturated(prefs.getInt("HerbsReserve"), 1));
     if (plentGarden && plentGarden->iconGardenBed) plentGarden->iconGardenBed->Refresh();
 }
 

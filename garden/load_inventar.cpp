@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/game.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -20,9 +21,8 @@ namespace tavelle {
 int LoadInventar::GetCount(const std::string& name) { return Game::prefs().getInt(name, 0); }
 
 void LoadInventar::AddOrTakeCount(const std::string& paramName, int16_t i) {
-    // 32-bit arithmetic that wraps like the stored integer does.
-    const int64_t sum = static_cast<int64_t>(GetCount(paramName)) + static_cast<int64_t>(i);
-    Game::prefs().setInt(paramName, static_cast<int32_t>(static_cast<uint32_t>(sum)));
+    // A count may go below zero; at the ends of its range it stays there.
+    Game::prefs().setInt(paramName, AddSaturated(GetCount(paramName), i));
 }
 
 void LoadInventar::awake() {

@@ -225,7 +225,7 @@ TEST_F(Inventory, RebuiltFromTheStoreOnEveryOpening) {
     EXPECT_FALSE(r[0]->child(2)->activeSelf());
 }
 
-TEST_F(Inventory, CountsAreNeverClamped) {
+TEST_F(Inventory, CountsGoBelowZeroAndStopAtTheEndsOfTheirRange) {
     EXPECT_EQ(LoadInventar::GetCount("dill"), 0);
     LoadInventar::AddOrTakeCount("dill", -1);
     EXPECT_EQ(prefs.getInt("dill", 99), -1);
@@ -233,7 +233,10 @@ TEST_F(Inventory, CountsAreNeverClamped) {
     EXPECT_EQ(LoadInventar::GetCount("dill"), -32769) << "sign-extended 16-bit amount";
     prefs.setInt("dill", 2147483647);
     LoadInventar::AddOrTakeCount("dill", 1);
-    EXPECT_EQ(LoadInventar::GetCount("dill"), -2147483647 - 1) << "32-bit wrap, no crash";
+    EXPECT_EQ(LoadInventar::GetCount("dill"), 2147483647) << "a harvest at the top keeps the top";
+    prefs.setInt("dill", -2147483647 - 1);
+    LoadInventar::AddOrTakeCount("dill", int16_t(-5));
+    EXPECT_EQ(LoadInventar::GetCount("dill"), -2147483647 - 1);
 }
 
 TEST_F(Inventory, RowsOutsideTheAnchorsSwitchTheirSlotsOff) {
