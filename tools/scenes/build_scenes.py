@@ -253,7 +253,6 @@ PLACES = {
     "Home": "bg_home_room",
     "Bake": "bg_bake_house",
     "Delivery": "bg_sky_flight",
-    "DoubleBoiler": "bg_kitchen",
 }
 
 
