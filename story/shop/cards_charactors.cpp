@@ -145,6 +145,11 @@ void poolCardsCharacters::Arrange() {
     enableButtons(true);
 }
 
+void poolCardsCharacters::showTexts(engine::GameObject* card, bool on) {
+    for (size_t i = 2; i <= 6; ++i)
+        if (auto* part = card->child(i)) part->setActive(on);
+}
+
 void poolCardsCharacters::enableButtons(bool frontOnly) {
     engine::GameObject* f = front();
     for (engine::GameObject* card : cards())
@@ -177,6 +182,8 @@ engine::Routine poolCardsCharacters::move(bool forward) {
         SetScale(back, 1.f);
         all = cards();
     }
+    // The card that comes to the front shows its texts as it moves.
+    if (n >= 2) showTexts(forward ? all[static_cast<size_t>(n - 2)] : all.back(), true);
     std::vector<float> fromY, toY, fromS, toS;
     for (int i = 0; i < n; ++i) {
         const int place = n - 1 - i;

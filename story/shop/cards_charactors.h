@@ -65,6 +65,9 @@ public:
 
 private:
     std::vector<engine::GameObject*> cards() const;
+    // Only the front card shows its texts; the cards behind show their
+    // frames and portraits peeking out above it.
+    static void showTexts(engine::GameObject* card, bool on);
     void enableButtons(bool frontOnly);
     engine::Routine move(bool forward);
     bool moving_ = false;

@@ -15,6 +15,7 @@ import copy
 import importlib
 import os
 
+import shop_scene  # the visitors' bell of the top bar
 import stations_kit  # the stations' shared sheet and success panel
 from scene_kit import (CAMERA_HALF, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
                        image, obj, rect, registry, sample_node, set_component, sprite_units, text,
@@ -188,6 +189,7 @@ def shell_scene():
     # The game manager (the day and the sleep) comes after the registry, so
     # the shared services are published when it wakes.
     game_manager = obj("GameManager", template="GameManager")
+    shop_scene.shell_bell(topbar, shell)
     write("Shell", [camera, localization, audio, shell, game_manager, shell_canvas, overlay])
 
 
@@ -249,7 +251,6 @@ def panorama_scene():
 
 PLACES = {
     # scene: backdrop sprite (the title is the text of "Place" + scene name)
-    "Shop": "bg_shop",
     "Home": "bg_home_room",
     "Bake": "bg_bake_house",
     "Delivery": "bg_sky_flight",

@@ -249,10 +249,10 @@ def album_panel():
     # in the order they come to the shop; the first one met lies in front.
     names = sorted((n for n, v in cast.items() if not v.get("aliasOf")), key=lambda n: cast[n]["albumStep"])
     cards = [album_card(n, cast[n]["portrait"]) for n in reversed(names)]
-    stack = obj("Stack", [rect((0.5, 0.5), (820, 1120), (0, -90)),
+    stack = obj("Stack", [rect((0.5, 0.5), (820, 1120), (0, -50)),
                           comp("poolCardsCharacters", slidsStart=[ALBUM + "/Stack/" + n for n in names])],
-                cards + [obj("End", [rect((0.5, 0.5), (10, 10), (0, 0))])], scale=[0.86, 0.86, 1])
-    close = button("Close", (0.5, 0), (130, 130), (0, 90), "button_close",
+                cards + [obj("End", [rect((0.5, 0.5), (10, 10), (0, 0))])])
+    close = button("Close", (1, 1), (130, 130), (-90, -440), "button_close",
                    [binding(ALBUM, "Hide", component="ShowHide")], sound="pop_up_close")
     return modal("Album", [stack, close])
 
