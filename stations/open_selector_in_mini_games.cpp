@@ -53,7 +53,12 @@ void OpenSelectorInMiniGames::ResetStatics() {
     panelOpen = false;
 }
 
-void OpenSelectorInMiniGames::onPointerClick(const engine::PointerEvent&) { OpenSelector(); }
+// A tap opens a drying slot's sheet. The round button of the other stations
+// toggles its sheet through its button binding alone: opening it the drying
+// way as well would leave the sheet on screen after a close.
+void OpenSelectorInMiniGames::onPointerClick(const engine::PointerEvent&) {
+    if (itsDrying) OpenSelector();
+}
 
 void OpenSelectorInMiniGames::setMainColliders(bool on) {
     for (auto& b : mainButtons) {

@@ -60,7 +60,8 @@ public:
 
     static void describe(engine::TypeBuilder<OpenSelectorInMiniGames>& t);
 
-    // A release over the opener (drying slot "plus"): OpenSelector.
+    // A release over a drying slot's "plus": OpenSelector (the round toggle
+    // button of the other stations answers only through its binding).
     void onPointerClick(const engine::PointerEvent&) override;
 
     // Drying style.
