@@ -197,7 +197,7 @@ EXPR = {
     "inspire": ("starry", "raised", "grin", "bulb"),
     "wiz": ("focus", "focus", "smirk", "spark"),
     "proud": ("calm", "proud", "smirk", "sparkles"),
-    "bewilder": ("dots", "quizzical", "wavy", "sweat"),
+    "bewilder": ("dots", "quizzical", "wavy", "swirl"),
     "anxious": ("wide", "sad", "wavy", "sweat"),
     "angry": ("narrow", "angry", "teeth", "steam"),
     "talk": ("open", "raised", "talk", None),
@@ -400,6 +400,14 @@ def gesture(c, L, mood, skin, sleeve):
         out += [sparkle(x - 150, y - 100, 16, GOLD_L), sparkle(x + 150, y - 110, 20, GOLD_L),
                 sparkle(x + 172, y - 50, 10)]
     elif g == "sweat":
+        tx, ty = x + L.dx + 72 * s, y - 30 * s
+        out.append(pth(P("M", tx, ty, "Q", tx - 12, ty + 22, tx, ty + 28, "Q", tx + 12, ty + 22, tx, ty, "Z"),
+                       SEA_L, SEA_D, 3.5))
+    elif g == "swirl":
+        # a little whirl of confusion above the head, and a drop of sweat
+        for (sx, sy, r) in ((x - 172, y - 40, 24), (x + 176, y - 76, 19)):
+            pts = [(sx + r * t / 12 * math.cos(t * 0.9), sy + r * t / 12 * math.sin(t * 0.9)) for t in range(1, 13)]
+            out.append(line(pts, LAV_D, 5))
         tx, ty = x + L.dx + 72 * s, y - 30 * s
         out.append(pth(P("M", tx, ty, "Q", tx - 12, ty + 22, tx, ty + 28, "Q", tx + 12, ty + 22, tx, ty, "Z"),
                        SEA_L, SEA_D, 3.5))
