@@ -49,7 +49,8 @@ TEST(Art, ShippedArtUsesNoTextOrImagesAndMatchesTheManifest) {
     for (auto& part : parts) {
         auto table = parseJson(readFile(part), part.string());
         ASSERT_TRUE(table) << part;
-        for (auto& [name, entry] : table->items()) (*manifest)[name].update(entry);
+        for (auto& [name, entry] : table->items())
+            if (!name.empty() && name[0] != '_' && entry.is_object()) (*manifest)[name].update(entry);
     }
     int files = 0;
     for (auto& e : fs::recursive_directory_iterator(art)) {
