@@ -8,8 +8,12 @@ One headless game per screen size runs the script command `layout-check`
 (shell/layout_check.cpp), which walks data/Scenes and data/Templates, so new
 scenes are checked without changes here. Panels whose texts the game fills
 in only when they open (seed cards, big cards) are opened by the scripts of
-tests/layout/, run once per language and size; their `layout-check --here`
-lines check the screen as it is. The games run side by side.
+tests/layout/, run once per screen size: the lines above "# each language"
+set the game up once, the lines below it run again for every language after
+a `language CODE` line (so they must end on the screen they began on), and
+their `layout-check --here` lines check the screen as it is. Screenshots of
+those scripts are left out here (run a script alone to see them). The games
+run side by side.
 
     tools/layout_check.py --binary build/tavelle [--only Garden ...] [--sizes 1080x2400]
 
@@ -41,9 +45,30 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STAGED = os.path.join(ROOT, "tests", "layout")
 
 
-def run_staged(binary, script, size, lang, workdir):
-    name = "%s-%s-%s" % (os.path.splitext(os.path.basename(script))[0], size, lang)
-    cmd = [binary, "--headless", "--script", script, "--size", size, "--lang", lang,
+EACH_LANGUAGE = "# each language"
+
+
+def staged_script(path):
+    """The staged script as one run over every language: its set-up once,
+    then its body after a `language` line per language, without screenshots."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    if EACH_LANGUAGE not in [l.strip() for l in lines]:
+        raise SystemExit("%s: no \"%s\" line separates the set-up from the checks" % (path, EACH_LANGUAGE))
+    cut = [l.strip() for l in lines].index(EACH_LANGUAGE)
+    body = [l for l in lines[cut + 1:] if l.split()[:1] not in (["screenshot"], ["quit"])]
+    out = list(lines[:cut])
+    for lang in LANGUAGES:
+        out += ["language " + lang, "wait 0.5"] + body
+    return "\n".join(out + ["quit"]) + "\n"
+
+
+def run_staged(binary, script, size, workdir):
+    name = "%s-%s" % (os.path.splitext(os.path.basename(script))[0], size)
+    combined = os.path.join(workdir, name + ".txt")
+    with open(combined, "w", encoding="utf-8") as f:
+        f.write(staged_script(script))
+    cmd = [binary, "--headless", "--script", combined, "--size", size,
            "--prefs", os.path.join(workdir, name + ".db"), "--fresh-prefs",
            "--out", os.path.join(workdir, "out", name)]
     return subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -82,10 +107,8 @@ def main():
             if args.only and os.path.splitext(script)[0] not in args.only:
                 continue
             for size in args.sizes:
-                for lang in LANGUAGES:
-                    jobs.append(("%s %s" % (size, script),
-                                 lambda s=script, z=size, l=lang: run_staged(
-                                     args.binary, os.path.join(STAGED, s), z, l, workdir)))
+                jobs.append(("%s %s" % (size, script),
+                             lambda s=script, z=size: run_staged(args.binary, os.path.join(STAGED, s), z, workdir)))
         running = []
         while jobs or running:
             while jobs and len(running) < max(1, args.jobs):

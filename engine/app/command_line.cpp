@@ -19,6 +19,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--version") cl.version = true;
         else if (a == "--headless") cl.config.headless = true;
+        else if (a == "--draw-every-frame") cl.drawEveryFrame = true;
         else if (a == "--fresh-prefs") cl.freshPrefs = true;
         else if (a == "--validate") cl.validate = true;
         else if (a == "--verbose") cl.verbose = true;
@@ -69,6 +70,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!cl.script.empty()) cl.config.headless = true;
+    // Headless frames no one looks at are drawn only for screenshots.
+    if (cl.config.headless && !cl.drawEveryFrame) cl.config.drawUnseenFrames = false;
     return cl;
 }
 
@@ -84,6 +87,8 @@ std::string commandLineHelp(const std::string& program) {
            "  --fresh-prefs          start on an empty store (deletes FILE first)\n"
            "  --headless             no window and no audio device; simulated time at 60 frames/s\n"
            "  --script FILE          run an automation script headless (see docs/automation.md)\n"
+           "  --draw-every-frame     headless: rasterize every changed frame, not only screenshots\n"
+           "                         (to measure drawing)\n"
            "  --out DIR              where script screenshots go (default: out)\n"
            "  --clock TIME           start the local clock at TIME, e.g. 2026-12-23T08:00:00\n"
            "  --seed N               seed of the random source\n"

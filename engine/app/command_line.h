@@ -12,8 +12,9 @@ struct CommandLine {
     std::string script;       // --script FILE
     bool freshPrefs = false;  // --fresh-prefs: start on an empty store (tests, demo)
     bool help = false, version = false, validate = false;
-    bool verbose = false;  // --verbose: every log line on the terminal too
-    std::string error;     // set when the flags are wrong
+    bool verbose = false;         // --verbose: every log line on the terminal too
+    bool drawEveryFrame = false;  // --draw-every-frame: headless frames are rasterized even unseen
+    std::string error;            // set when the flags are wrong
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);

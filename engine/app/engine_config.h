@@ -23,6 +23,11 @@ struct EngineConfig {
     std::string startScene;          // development: start in this scene alone ("" = the game's own start)
     int targetFrameRate = 120;
     double headlessFrameRate = 60.0;
+    // false: a frame that changed is built (hit testing, what is drawn) but
+    // its pixels are rasterized only when a screenshot reads them. Script
+    // runs turn it off, since no one sees their frames; --draw-every-frame
+    // keeps it on (to measure drawing).
+    bool drawUnseenFrames = true;
     std::string outDir = "out";  // screenshots of scripts
     std::string title = "Tavelle";
 };

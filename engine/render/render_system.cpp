@@ -262,7 +262,14 @@ void RenderSystem::drawFrame(bool force) {
     uint64_t sig = list_.signature() ^ (static_cast<uint64_t>(out.x) << 32 | static_cast<uint32_t>(out.y));
     const bool changed = force || forceRedraw_ || sig != lastSignature_ || out != lastOutput_;
     changedLastFrame_ = changed;
-    if (changed) {
+    if (changed && !engine_.config().drawUnseenFrames && !force && !screenshotRequested_) {
+        // Nobody sees this frame: it stays built (hit testing, drawn state)
+        // and counts as drawn; its pixels are made when a screenshot asks.
+        ++framesDrawn_;
+        lastSignature_ = sig;
+        lastOutput_ = out;
+        forceRedraw_ = false;
+    } else if (changed) {
         glm::vec4 bg{0.11f, 0.09f, 0.14f, 1.f};
         if (Camera* cam = Camera::main(engine_.world())) bg = cam->backgroundColor;
         renderer_->clear(bg);
