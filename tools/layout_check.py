@@ -10,7 +10,8 @@ scenes are checked without changes here. Panels whose texts the game fills
 in only when they open (seed cards, big cards) are opened by the scripts of
 tests/layout/, run once per screen size: the lines above "# each language"
 set the game up once, the lines below it run again for every language after
-a `language CODE` line (so they must end on the screen they began on), and
+a `language CODE` line (so they must end on the screen they began on; a
+script without that line runs whole once per language and size), and
 their `layout-check --here` lines check the screen as it is. Screenshots of
 those scripts are left out here (run a script alone to see them). The games
 run side by side.
@@ -48,29 +49,40 @@ STAGED = os.path.join(ROOT, "tests", "layout")
 EACH_LANGUAGE = "# each language"
 
 
-def staged_script(path):
-    """The staged script as one run over every language: its set-up once,
-    then its body after a `language` line per language, without screenshots."""
+def split_staged(path):
+    """The staged script's set-up and the checks to repeat per language, or
+    None for a script without the "# each language" line (run whole, once
+    per language)."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
-    if EACH_LANGUAGE not in [l.strip() for l in lines]:
-        raise SystemExit("%s: no \"%s\" line separates the set-up from the checks" % (path, EACH_LANGUAGE))
-    cut = [l.strip() for l in lines].index(EACH_LANGUAGE)
-    body = [l for l in lines[cut + 1:] if l.split()[:1] not in (["screenshot"], ["quit"])]
-    out = list(lines[:cut])
+    marks = [l.strip() for l in lines]
+    if EACH_LANGUAGE not in marks:
+        return None
+    cut = marks.index(EACH_LANGUAGE)
+    return lines[:cut], [l for l in lines[cut + 1:] if l.split()[:1] not in (["screenshot"], ["quit"])]
+
+
+def staged_script(path):
+    """The staged script as one run over every language: its set-up once,
+    then its checks after a `language` line per language, without screenshots."""
+    setup, body = split_staged(path)
+    out = list(setup)
     for lang in LANGUAGES:
         out += ["language " + lang, "wait 0.5"] + body
     return "\n".join(out + ["quit"]) + "\n"
 
 
-def run_staged(binary, script, size, workdir):
-    name = "%s-%s" % (os.path.splitext(os.path.basename(script))[0], size)
-    combined = os.path.join(workdir, name + ".txt")
-    with open(combined, "w", encoding="utf-8") as f:
-        f.write(staged_script(script))
-    cmd = [binary, "--headless", "--script", combined, "--size", size,
-           "--prefs", os.path.join(workdir, name + ".db"), "--fresh-prefs",
-           "--out", os.path.join(workdir, "out", name)]
+def run_staged(binary, script, size, workdir, lang=None):
+    name = "%s-%s%s" % (os.path.splitext(os.path.basename(script))[0], size, "-" + lang if lang else "")
+    cmd = [binary, "--headless", "--size", size, "--prefs", os.path.join(workdir, name + ".db"),
+           "--fresh-prefs", "--out", os.path.join(workdir, "out", name)]
+    if lang:
+        cmd += ["--script", script, "--lang", lang]
+    else:
+        combined = os.path.join(workdir, name + ".txt")
+        with open(combined, "w", encoding="utf-8") as f:
+            f.write(staged_script(script))
+        cmd += ["--script", combined]
     return subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 
 
@@ -106,9 +118,12 @@ def main():
         for script in staged:
             if args.only and os.path.splitext(script)[0] not in args.only:
                 continue
+            path = os.path.join(STAGED, script)
+            per_language = [None] if split_staged(path) else LANGUAGES
             for size in args.sizes:
-                jobs.append(("%s %s" % (size, script),
-                             lambda s=script, z=size: run_staged(args.binary, os.path.join(STAGED, s), z, workdir)))
+                for lang in per_language:
+                    jobs.append(("%s %s" % (size, script),
+                                 lambda p=path, z=size, l=lang: run_staged(args.binary, p, z, workdir, l)))
         running = []
         while jobs or running:
             while jobs and len(running) < max(1, args.jobs):
