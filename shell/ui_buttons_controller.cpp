@@ -13,6 +13,10 @@ namespace tavelle {
 void UiButtonsController::On() {
     for (auto& b : buttons)
         if (b) b->setActive(true);
+    // Off hides the quick book too; after the lessons it comes back with the
+    // other buttons (the lessons keep it hidden themselves).
+    if (PoolObjects::fastBook && Game::prefs().getInt("TutorStart") >= 18)
+        PoolObjects::fastBook->setActive(true);
 }
 
 void UiButtonsController::Off() {

@@ -10,10 +10,14 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "shell/ui_buttons_controller.h"
+#include "story/letter.h"
+#include "story/letters_ui.h"
 #include "story/load_story.h"
+#include "ui_anim/open_and_close_massage_wings.h"
 
 namespace tavelle {
 namespace {
@@ -70,6 +74,59 @@ void setImageEnabled(engine::GameObject* o) {
 }
 
 }  // namespace
+
+void LetterManager::describe(engine::TypeBuilder<LetterManager>& t) {
+    t.field("letters", &LetterManager::letters)
+        .field("names", &LetterManager::names)
+        .field("favicones", &LetterManager::favicones)
+        .field("keys", &LetterManager::keys)
+        .field("wings", &LetterManager::wings)
+        .field("emptyNote", &LetterManager::emptyNote);
+}
+
+void LetterManager::awake() { keyss = keys; }
+
+void LetterManager::onEnable() { LoadInfo(); }
+
+void LetterManager::buildFaces() {
+    if (!fNames.empty()) return;
+    if (names.size() != favicones.size())
+        engine::log("LetterManager on " + gameObject()->path() + ": " + std::to_string(names.size()) +
+                    " names but " + std::to_string(favicones.size()) + " faces");
+    for (size_t i = 0; i < names.size() && i < favicones.size(); ++i) fNames[names[i]] = favicones[i];
+}
+
+std::string LetterManager::FaceOf(const std::string& name) {
+    buildFaces();
+    auto it = fNames.find(name);
+    if (it != fNames.end()) return it->second;
+    engine::log("LetterManager: no face for the letter writer \"" + name + "\"");
+    return {};
+}
+
+void LetterManager::LoadInfo() { fill(!wings || wings->_itsOpen); }
+
+void LetterManager::ShowLetters() { fill(true); }
+
+void LetterManager::fill(bool showLetters) {
+    engine::log("LetterManager.LoadInfo");
+    LoadStory::LoadProfile();
+    buildFaces();
+    for (auto& l : letters)
+        if (l) l->gameObject()->setActive(false);
+    const int step = Game::prefs().getInt("PlayerProfileKey");
+    int count = LetterCount(step);
+    if (count < 0) count = 0;
+    const auto& list = LoadStory::transformPositionLetters[step];
+    for (int n = 0; n < count && n < static_cast<int>(letters.size()); ++n) {
+        if (!letters[n] || static_cast<int>(list.size()) <= 4 * n + 4) continue;
+        letters[n]->gameObject()->setActive(showLetters);
+        letters[n]->UpdateInfo(FaceOf(list[4 * n + 1]), list[4 * n + 1], list[4 * n + 2], list[4 * n + 3],
+                               list[4 * n + 4]);
+    }
+    if (emptyNote) emptyNote->setActive(count < 1);
+    if (wings) wings->Off(count >= 1);
+}
 
 void LetterManager::ResetStatics() {
     keyss.clear();
@@ -237,5 +294,7 @@ std::string LetterManager::FarmRandom() {
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::LetterManager, "LetterManager")
+ENGINE_OPERATION(tavelle::LetterManager, "LoadInfo", &tavelle::LetterManager::LoadInfo)
+ENGINE_OPERATION(tavelle::LetterManager, "ShowLetters", &tavelle::LetterManager::ShowLetters)
 
 TAVELLE_CLASS_RESET(tavelle::LetterManager, &tavelle::LetterManager::ResetStatics)

@@ -3,7 +3,9 @@
 // to bed: the day counters and the sleep start, then optional letters for
 // answered slots, the completion check of the story step, the 6-hour story
 // pause after every fifth completed step, and the repeat orders of earlier
-// steps (`FarmRandom`).
+// steps (`FarmRandom`). On the letters panel it fills one small letter per
+// letter of the current story step (`LoadInfo`).
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,18 @@
 
 namespace tavelle {
 
+class Letter;
+class OpenAndCloseMassageWings;
+
 class LetterManager : public engine::Component {
 public:
-    std::vector<int> keys;  // copied to keyss; not used
+    std::vector<engine::Ref<Letter>> letters;  // the four small letters, slot order
+    std::vector<std::string> names;            // character name -> face picture
+    std::vector<std::string> favicones;
+    std::vector<int> keys;                        // copied to keyss; not used
+    engine::Ref<OpenAndCloseMassageWings> wings;  // the fan of letters
+    engine::Ref<engine::GameObject> emptyNote;    // shown on a day without letters
+    std::map<std::string, std::string> fNames;
 
     static inline std::vector<int> keyss;
     // The story profile as the last order cycle left it.
@@ -27,8 +38,18 @@ public:
     static constexpr double kSleepSeconds = 30.0;
     static constexpr int kSlots = 4;
 
-    static void describe(engine::TypeBuilder<LetterManager>& t) { t.field("keys", &LetterManager::keys); }
-    void awake() override { keyss = keys; }
+    static void describe(engine::TypeBuilder<LetterManager>& t);
+    void awake() override;
+    void onEnable() override;
+
+    // Fills the letters panel for the current story step. The letters show
+    // while the fan is open; closed, they wait under the bundle, hidden.
+    void LoadInfo();
+    // Shows the step's letters (the bundle is being opened).
+    void ShowLetters();
+    // The face picture of a character; a character missing from the lists
+    // is logged and gets none.
+    std::string FaceOf(const std::string& name);
 
     // Going to bed (the bed region of the main room).
     static void SendNewCicle();
@@ -45,6 +66,10 @@ public:
     // The letter count of a step, or -1 (logged) when the step is missing.
     static int LetterCount(int step);
     static void ResetStatics();
+
+private:
+    void buildFaces();
+    void fill(bool showLetters);
 };
 
 }  // namespace tavelle

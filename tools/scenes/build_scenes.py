@@ -15,6 +15,7 @@ import copy
 import importlib
 import os
 
+import letters_kit  # the letters, the big letter card and the potions book
 import shop_scene  # the visitors' bell of the top bar
 import stations_kit  # the stations' shared sheet and success panel
 from scene_kit import (CAMERA_HALF, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
@@ -134,7 +135,7 @@ def shell_scene():
         button("Gear", (0.5, 1), (140, 140), (420, -112), "button_round",
                [binding("ShellCanvas/SettingsScreen", "Show", component="ShowHide")], sound="pop_up_open",
                children=[obj("Icon", [rect((0.5, 0.5), (104, 104), (0, 6)), image("icon_gear")])]),
-    ])
+    ] + letters_kit.topbar_buttons())
     back = button("Back", (0, 0), (150, 150), (110, 110), "button_back",
                   [binding("Shell", "SetOn", "Last", component="LoadSceneUI")], sound="click_back")
     back["active"] = False
@@ -150,7 +151,8 @@ def shell_scene():
 
     shell_canvas = obj("ShellCanvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=10),
                                         comp("TagNotDestroed")],
-                       [topbar, back, settings_panel(), language_panel(), story_error_panel(), alert])
+                       [topbar, back] + letters_kit.shell_screens() +
+                       [settings_panel(), language_panel(), story_error_panel(), alert])
 
     overlay = obj("Overlay", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=100),
                               comp("TagNotDestroed")], [
@@ -165,12 +167,12 @@ def shell_scene():
         comp("SceneSwitcher", scenes=["MainPerspective"], sceneBackButton="ShellCanvas/Back",
              UiButtons=[top + "/Gear", top + "/Wallet", "ShellCanvas/Back"]),
         comp("LoadSceneUI", Circle="Overlay/Circle", Main="Overlay/Iris", sceneSwitcher="Shell"),
-        comp("UiButtonsController", buttons=[top + "/Gear", top + "/Wallet"]),
+        comp("UiButtonsController", buttons=[top + "/Gear", top + "/Wallet"] + letters_kit.bar_buttons()),
         comp("CloserAllColider"),
         comp("HideAllButtons"),
         comp("PoolObjects", _alertTablo="ShellCanvas/Alert", _volumeValue="ShellCanvas/SettingsScreen/SettingsPanel",
              _sceneSwitcher="Shell", _loadSceneUI="Shell", _money="ShellCanvas/TopBar/Wallet", _uiButton="Shell", _audioController="Audio/Music",
-             _loadAllInfo="Shell"),
+             _loadAllInfo="Shell", _fastBook=letters_kit.FAST_BOOK),
         comp("LoadAllInfo"),
         comp("BackKey"),
         comp("LoadStory", errorPanel="ShellCanvas/StoryError", errorDetail="ShellCanvas/StoryError/Panel/Detail"),
