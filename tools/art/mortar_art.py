@@ -323,7 +323,6 @@ def write_manifest():
     path_ = os.path.join(ART, "Mortar", "sprites.json")
     with open(path_, "w", encoding="utf-8") as fh:
         fh.write("{\n")
-        fh.write('"_comment": "Written by tools/art/mortar_art.py: the spice mortar\'s sprites.",\n')
         items = sorted(MANIFEST.items())
         for i, (k, v) in enumerate(items):
             fh.write(json.dumps(k) + ": " + json.dumps(v) + ("," if i + 1 < len(items) else "") + "\n")

@@ -161,7 +161,8 @@ def canvas():
     select = kit.find(sheet[0], "Select")
     select["components"].append(comp("ClickBinding", target=PESTLE, operation="Play", component="MortarHandlerOn",
                                      add=True))
-    hint = obj("Hint", [rect((0.5, 0.5), (720, 110), (-70, -790)),
+    # On the worktop below the sheet's edge, between the back and sheet buttons.
+    hint = obj("Hint", [rect((0.5, 0.5), (600, 110), (20, -890)),
                         text("", 36, color="#fff4dcff", bestFit=True, minSize=24, maxSize=36, wrap=True,
                              outlineWidth=3, outlineColor="#5a3b2aff"),
                         comp("LocalizedText", key="MortarHint")])
