@@ -8,10 +8,12 @@
 #include <cmath>
 
 #include "../game_scene_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "garden/load_inventar.h"
+#include "shell/volume_value.h"
 #include "stations/boiler/fire_logic.h"
 #include "stations/boiler/last_anim_woter_drop.h"
 #include "stations/boiler/last_warm.h"
@@ -108,6 +110,44 @@ TEST_F(Boiler, ThePowerDecaysByAFifthEachStepAndTapsResumeBelowTheLimit) {
     f.firePower = 3.f;
     seconds(1.0);
     EXPECT_NEAR(f.firePower, 2.0f, 0.21f);
+}
+
+TEST_F(Boiler, TheBoilingSoundFadesInWithTheFlamesAndOutWhenTheyDie) {
+    open();
+    load("hyssop");
+    FireLogic& f = fire();
+    engine::AudioSource* boil = f.boilLoop.get();
+    ASSERT_NE(boil, nullptr);
+    const float effects = prefs.getFloat("VolumeSFX", VolumeValue::VolumeSFX);
+    f.limit = 1e6f;  // the flames' size stays put while the power is held
+    f.firePower = 1e5f;
+    seconds(0.2);
+    EXPECT_FALSE(shown("Boiler/TapHint"));
+    EXPECT_TRUE(boil->isPlaying());
+    EXPECT_FALSE(f.loopAudio);
+    EXPECT_LT(boil->volume, 0.2f * effects + 1e-4f);
+    seconds(7.0);
+    EXPECT_NEAR(boil->volume, effects, 1e-4);
+
+    f.firePower = 0.f;
+    seconds(1.0);
+    EXPECT_TRUE(f.courationePlaying);
+    EXPECT_TRUE(f.loopAudio);
+    seconds(3.0);
+    EXPECT_FALSE(boil->isPlaying());
+    EXPECT_EQ(boil->volume, 0.f);
+    EXPECT_FALSE(f.courationePlaying);
+
+    // Put away in the middle of a fade, the fire leaves nothing half-way.
+    f.firePower = 1e5f;
+    seconds(3.0);
+    f.firePower = 0.f;
+    seconds(1.0);
+    at("Boiler/Fire")->setActive(false);
+    e.frame(1);
+    EXPECT_FALSE(boil->isPlaying());
+    EXPECT_FALSE(f.courationePlaying);
+    EXPECT_TRUE(f.loopAudio);
 }
 
 TEST_F(Boiler, TheFireCountsAsBurningWhenNotWeakerThanItsSnapshotOrAtHalfItsLimit) {
