@@ -118,6 +118,7 @@ void NutsLogic::GoInBox(engine::GameObject* lastPoint) {
     body->bodyType = engine::BodyType2D::Kinematic;
     body->setVelocity({0.f, 0.f});
     for (auto* c : gameObject()->getComponents<engine::Collider2D>()) c->setEnabled(false);
+    flying_ = true;
     startRoutine(fly(engine::Ref<engine::GameObject>(lastPoint)));
 }
 
@@ -138,7 +139,8 @@ engine::Routine NutsLogic::fly(engine::Ref<engine::GameObject> basket) {
     setInventar();
 }
 
-void NutsLogic::setInventar() {
+void NutsLogic::credit() {
+    flying_ = false;
     const std::string id = Identifier(gameObject()->name());
     Game::prefs().setInt(id, Game::prefs().getInt(id) + 1);
     switch (Kind(id)) {
@@ -160,7 +162,17 @@ void NutsLogic::setInventar() {
     }
     engine::log("gathered " + gameObject()->name() + " into " + id);
     BordCountControl::Show(n1, n2, n3, n4);
+}
+
+void NutsLogic::setInventar() {
+    credit();
     gameObject()->setActive(false);
+}
+
+void NutsLogic::onDisable() {
+    // Marked gathered when it set off, so a flight cut short (the scene
+    // left on the way) still lands in the inventory.
+    if (flying_) credit();
 }
 
 }  // namespace tavelle

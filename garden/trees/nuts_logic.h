@@ -54,13 +54,17 @@ public:
     void awake() override;
     void onEnable() override;
     void fixedUpdate() override;
+    void onDisable() override;
     void onCollisionEnter2D(const engine::Collision2D&) override;
     static void ResetStatics() { n1 = n2 = n3 = n4 = 0; }
 
 private:
+    // Counts it: the inventory, the visit's counter of its kind, the board.
+    void credit();
     void moveParent(float dx);
     engine::Routine fly(engine::Ref<engine::GameObject> basket);
     bool gathered_ = false;
+    bool flying_ = false;  // on its way into the basket, not yet counted
 };
 
 }  // namespace tavelle
