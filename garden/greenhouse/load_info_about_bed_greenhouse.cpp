@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/bounded_wait.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -14,7 +15,6 @@
 #include "garden/greenhouse/bucket_button.h"
 #include "garden/greenhouse/buy_bed_grennhouse.h"
 #include "garden/greenhouse/info_about_all_vegetables.h"
-#include "garden/greenhouse/stamp_bound.h"
 
 namespace tavelle {
 namespace {
@@ -181,9 +181,9 @@ engine::Routine LoadInfoAboutBedGreenhouse::grow(engine::Ref<engine::GameObject>
     if (!plant) co_return;
     plant->transform().setLocalScale({0.f, 0.f, 0.f});
     const std::string key = nameBed + "Watering";
-    if (greenhouse::BoundedStamp(key, kGrowSeconds) == garden::kNone) co_return;
+    if (BoundedWait::Read(key, kGrowSeconds, garden::kNone) == garden::kNone) co_return;
     for (;;) {
-        const double r = garden::SecondsUntil(greenhouse::BoundedStamp(key, kGrowSeconds));
+        const double r = BoundedWait::SecondsUntil(BoundedWait::Read(key, kGrowSeconds, garden::kNone));
         if (r <= 0 || !plant) break;
         const float s = static_cast<float>((ripeScale - r / kGrowSeconds + 0.5) * 0.5);
         if (s >= 0) plant->transform().setLocalScale({s, s, 1.f});
@@ -202,14 +202,14 @@ void LoadInfoAboutBedGreenhouse::SetInfo(const std::string& name) {
 
 void LoadInfoAboutBedGreenhouse::StartTimer() {
     if (Phase() != kSown) return;  // a second tap on the bucket while it hides waters nothing
-    garden::WriteStamp(nameBed + "Watering", garden::FromNow(kGrowSeconds));
+    garden::WriteStamp(nameBed + "Watering", BoundedWait::FromNow(kGrowSeconds));
     Game::prefs().setInt(nameBed + "Phase", kGrowing);
     if (_bucket) _bucket->OnAnimation();
     LoadInfo();
 }
 
 void LoadInfoAboutBedGreenhouse::TimerCheck() {
-    const engine::Ticks ripe = greenhouse::BoundedStamp(nameBed + "Watering", kGrowSeconds);
+    const engine::Ticks ripe = BoundedWait::Read(nameBed + "Watering", kGrowSeconds, garden::kNone);
     if (ripe != garden::kNone && Game::now() < ripe) return;
     cancelInvoke("TimerCheck");
     if (Phase() != kGrowing) return;
