@@ -14,7 +14,9 @@ namespace {
 constexpr double kSoakSeconds = 20.0;
 // The zone's number, 0 for a zone of another name.
 int zoneNumber(const std::string& name) {
-    if (name.empty() || name.size() > 2 || !std::all_of(name.begin(), name.end(), ::isdigit)) return 0;
+    if (name.empty() || name.size() > 2 ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
     return std::stoi(name);
 }
 }  // namespace
