@@ -134,9 +134,10 @@ void BigLetter::SetInfo(const std::string&, const std::string& sender, const std
     if (screen) screen->setActive(true);
     if (itsPie) {
         // The pie-order form: nothing to buy or send here; the flight delivers.
+        // The pay badge stays, still, with the order's price on it.
         bobbing_ = false;
         fadeBadge(1.f);
-        for (engine::GameObject* o : {Quest.get(), Quest0.get(), done.get(), coins.get(), button.get()})
+        for (engine::GameObject* o : {Quest.get(), Quest0.get(), done.get(), button.get()})
             if (o) o->setActive(false);
         const std::vector<std::string> fields = Split(
             Game::prefs().getString("PieLetter" + std::to_string(slot)), '|');

@@ -125,7 +125,22 @@ void LetterManager::fill(bool showLetters) {
                                list[4 * n + 4]);
     }
     if (emptyNote) emptyNote->setActive(count < 1);
-    if (wings) wings->Off(count >= 1);
+    if (wings) {
+        centreFewLetters(count);
+        wings->Off(count >= 1);
+    }
+}
+
+void LetterManager::centreFewLetters(int count) {
+    // One or two letters sit in the middle of the panel, not in the corner
+    // of the four places.
+    if (openPlaces_.empty()) openPlaces_ = wings->_positionLast;
+    wings->_positionLast = openPlaces_;
+    if (count < 1 || count > 2 || openPlaces_.size() < 4) return;
+    glm::vec3 all{0.f}, used{0.f};
+    for (const auto& p : openPlaces_) all += p / static_cast<float>(openPlaces_.size());
+    for (int n = 0; n < count; ++n) used += openPlaces_[n] / static_cast<float>(count);
+    for (int n = 0; n < count; ++n) wings->_positionLast[n] = openPlaces_[n] + (all - used);
 }
 
 void LetterManager::ResetStatics() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 #include "story/player_profile.h"
@@ -70,6 +72,8 @@ public:
 private:
     void buildFaces();
     void fill(bool showLetters);
+    void centreFewLetters(int count);
+    std::vector<glm::vec3> openPlaces_;  // the fan's four open places as the scene gives them
 };
 
 }  // namespace tavelle

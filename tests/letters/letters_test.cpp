@@ -179,6 +179,24 @@ TEST_F(Letters, AnUnknownRecipeComesOnAGoldenLetter) {
     }
 }
 
+TEST_F(Letters, ThePieOrderFormShowsTheOrderAsGiven) {
+    prefs.setString("PieLetter1", "WidowMarrow|pumpkinPie|1");
+    open();
+    const std::string before = prefs.getString("PlayerProfile");
+    card()->SetInfo({}, "WidowMarrow", "pumpkinPie", "60", "Two pies, warm!", 1, true);
+    e.frame();
+    EXPECT_EQ(label(std::string(kCard) + "/Name"), "Mrs. Marrow");
+    EXPECT_EQ(label(std::string(kCard) + "/Text"), "Two pies, warm!");
+    EXPECT_EQ(label(std::string(kCard) + "/Pay/Price"), "60");
+    EXPECT_TRUE(shown(std::string(kCard) + "/Pay"));
+    EXPECT_FALSE(card()->bobbing());
+    for (const char* part : {"/Send", "/Done", "/Hints/Quest", "/Hints/Quest0"})
+        EXPECT_FALSE(shown(std::string(kCard) + part)) << part;
+    EXPECT_NEAR(at(std::string(kCard) + "/Hints/Window/Stars")->getComponent<engine::Image>()->color.r,
+                0.1333f, 1e-3);
+    EXPECT_EQ(prefs.getString("PlayerProfile"), before);
+}
+
 TEST_F(Letters, TheStepsLettersFillTheirSlotsOnly) {
     prefs.setInt("PlayerProfileKey", 4);  // three letters
     open();
