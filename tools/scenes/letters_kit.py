@@ -333,7 +333,9 @@ def grid_card(i, name, pie):
         ]),
         button("PutBack", (1, 1), (110, 110), (-20, -20), "button_close", [], sound="pop_up_close"),
         # Covers the whole card: the tap that lifts it.
-        obj("Lift", [rect(stretch=True), image("", color="#00000000", raycastTarget=True), comp("Button"),
+        # The press darkens the card's body, so the tap is seen.
+        obj("Lift", [rect(stretch=True), image("", color="#00000000", raycastTarget=True),
+                     comp("Button", targetGraphic=base + "/Body#Image", pressedScale=1.0),
                      comp("PlayeSFXSoud", nameRecord="little_click")], tag="Button"),
         obj("Details", [rect((0.5, 0), (420, 340), (0, -176))], [
             obj("Paper", [rect(stretch=True), image("scroll_backdrop", imageType="sliced")]),
