@@ -27,8 +27,16 @@ void SceneSwitcher::Reloadd() {
     nameLastScene.clear();
     itsLoaded = false;
     curentSceneName = "MainPerspective";
-    if (!scenes.empty()) Game::engine().scenes().loadSceneAsync(scenes[0]);
-    else engine::log("SceneSwitcher: no scenes to load");
+    // A new game (or one closed during the opening story) opens with the
+    // story, which then fades to the home panorama itself.
+    if (Game::prefs().getInt("TuterCheck") != 2) {
+        curentSceneName = "OpeningStory";
+        Game::engine().scenes().loadSceneAsync("OpeningStory");
+    } else if (!scenes.empty()) {
+        Game::engine().scenes().loadSceneAsync(scenes[0]);
+    } else {
+        engine::log("SceneSwitcher: no scenes to load");
+    }
 
     // Before the opening story is over, the house stays closed: the story
     // and the lessons switch on what each step needs.

@@ -1,7 +1,7 @@
 #pragma once
 // Loads scenes and keeps the back stack. The back button shows exactly when
 // the stack is not empty. While the opening story has not finished, the
-// start gate blocks the house until the tutorial takes over.
+// story opens first and the start gate blocks the house until it ends.
 #include <memory>
 #include <string>
 #include <vector>

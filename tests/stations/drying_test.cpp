@@ -223,6 +223,9 @@ TEST_F(DryingRack, TheFirstCollectAtTheDryingLessonMovesTheTutorialOn) {
         prefs.setInt("TutorStart", stage);
         fill(1, "nettle", 1);
         open();
+        // The drying lesson itself moves stage 9 on when the rack opens;
+        // the collect is tested at the stage given.
+        prefs.setInt("TutorStart", stage);
         GameObject* step = e->world().createObject("TutorStep");
         auto* probe = step->addComponent<TutorProbe>();
         auto* collect = at(slot(1) + "/Collect")->getComponent<DryingGetToInventar>();

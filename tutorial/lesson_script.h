@@ -1,0 +1,116 @@
+#pragma once
+// One part of the first day's lesson in one scene: Duzadez reads a few
+// lines in her speech panel while a shade keeps the rest of the scene from
+// reacting, then the part stores the next stage and points at the way on.
+//
+// A part acts when the scene opens at one of its `stages`. Each step keeps
+// the next button off for 1.2 s (so a hasty double tap does not skip a
+// line), plays "little_click" except on the first step and sets the text
+// from `family` + the step's line number. After the last line the shade
+// goes, the stage `storeAtEnd` is stored (when not -1), the pulsing hints
+// start and the part `then` begins, if any.
+//
+// Fields shared by the lesson scripts:
+//   tutorial      the lesson overlay (shade, guide, speech panel)
+//   duzadezText   the speech text
+//   Mask          the spotlight (moves to `spot` of each step when given)
+//   PanelSpeech   the speech panel
+//   Duzadez       the guide's picture
+//   next          the next button
+//   count, limit  the step shown and the number of steps
+// Data of the part:
+//   stages        the stages it acts at
+//   family        prefix of its text keys ("DuzadezTutor7string")
+//   lines         the line number of each step
+//   storeAtStart  stage stored as the part begins (-1: none)
+//   storeAtEnd    stage stored after its last line (-1: none)
+//   startOnEnable begins by itself when the scene opens (else a game
+//                 action calls NextStep)
+//   pulse         objects that pulse once the part is over
+//   showAtEnd     objects shown once the part is over (a help button)
+//   pulseBack     the shell's back button pulses once the part is over
+//   then          the part that begins after this one
+//   endTarget, endOperation   an operation called once the part is over
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+
+namespace tavelle {
+
+class LessonScript : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> tutorial;
+    engine::Ref<engine::GameObject> duzadezText;
+    engine::Ref<engine::GameObject> Mask;
+    engine::Ref<engine::GameObject> PanelSpeech;
+    engine::Ref<engine::GameObject> Duzadez;
+    engine::Ref<engine::GameObject> next;
+    int count = 0;
+    int limit = 0;
+    std::vector<int> stages;
+    std::string family;
+    std::vector<int> lines;
+    int storeAtStart = -1;
+    int storeAtEnd = -1;
+    bool startOnEnable = true;
+    std::vector<engine::Ref<engine::GameObject>> pulse;
+    std::vector<engine::Ref<engine::GameObject>> showAtEnd;
+    bool pulseBack = false;
+    engine::Ref<LessonScript> then;
+    engine::Ref<engine::GameObject> endTarget;
+    std::string endOperation;
+
+    template <class T>
+    static void describeLesson(engine::TypeBuilder<T>& t) {
+        t.field("tutorial", &LessonScript::tutorial)
+            .field("duzadezText", &LessonScript::duzadezText)
+            .field("Mask", &LessonScript::Mask)
+            .field("PanelSpeech", &LessonScript::PanelSpeech)
+            .field("Duzadez", &LessonScript::Duzadez)
+            .field("next", &LessonScript::next)
+            .field("count", &LessonScript::count)
+            .field("limit", &LessonScript::limit)
+            .field("stages", &LessonScript::stages)
+            .field("family", &LessonScript::family)
+            .field("lines", &LessonScript::lines)
+            .field("storeAtStart", &LessonScript::storeAtStart)
+            .field("storeAtEnd", &LessonScript::storeAtEnd)
+            .field("startOnEnable", &LessonScript::startOnEnable)
+            .field("pulse", &LessonScript::pulse)
+            .field("showAtEnd", &LessonScript::showAtEnd)
+            .field("pulseBack", &LessonScript::pulseBack)
+            .field("then", &LessonScript::then)
+            .field("endTarget", &LessonScript::endTarget)
+            .field("endOperation", &LessonScript::endOperation);
+    }
+    static void describe(engine::TypeBuilder<LessonScript>& t) { describeLesson(t); }
+
+    // The scene opened at one of the part's stages.
+    bool ActsNow() const;
+    // Starts the part from its first step.
+    void Begin();
+    // The next button: the next step, or the end after the last one.
+    void Next();
+    // A game action the part waits for (the garden's, the drying rack's...):
+    // begins the part when it has not begun, else the same as Next.
+    void NextStep();
+    void Close();
+    bool running() const { return running_; }
+
+    void start() override;
+
+private:
+    bool running_ = false;
+    bool done_ = false;
+    // The frame the part began in: the press that began it (the end of the
+    // part before) must not also count as its first next.
+    uint64_t begunFrame_ = 0;
+    void step();
+    void finish();
+    void showOverlay(bool on);
+};
+
+}  // namespace tavelle
