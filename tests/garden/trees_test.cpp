@@ -119,6 +119,21 @@ TEST_F(Trees, TheBasketTakesOnlyWhatHasFallenAndCountsItsIdentifier) {
     EXPECT_FALSE(shown("Pine.1"));
 }
 
+TEST_F(Trees, AFlightCutShortByLeavingStillCounts) {
+    open();
+    NutsLogic* nut = fruit(std::string(kPine) + "/Bunch2/Cypresses.5");
+    nut->Stop();
+    seconds(0.5);
+    nut->GoInBox(at("Trees/Basket"));
+    seconds(0.3);
+    EXPECT_EQ(prefs.getInt("Cypresses"), 0) << "still on its way";
+    open();  // the scene is left and entered again mid-flight
+    EXPECT_EQ(prefs.getInt("Cypresses"), 1);
+    EXPECT_TRUE(prefs.hasKey("Cypresses.5"));
+    EXPECT_FALSE(
+        at(std::string(kPine) + "/Bunch2/Cypresses.5")->getComponent<engine::SpriteRenderer>()->enabled());
+}
+
 TEST_F(Trees, AGatheredFruitStaysAwayUntilTheNextDayCycle) {
     struct Case {
         const char* what;
