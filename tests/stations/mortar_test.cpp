@@ -329,4 +329,19 @@ TEST_F(Mortar, ShownSequenceAndColliderSwitch) {
     EXPECT_TRUE(wall->enabled());
 }
 
+TEST_F(Mortar, AFinishedPoundingDoesNotCarryIntoTheNextVisit) {
+    open();
+    commit("boldo");
+    for (int n = 0; n < 19; ++n) bowl().Pound();
+    ASSERT_FALSE(PorridgeGenerator::canChange);
+    open();  // the scene again
+    EXPECT_TRUE(PorridgeGenerator::canChange);
+    EXPECT_FALSE(bowl().playMod);
+    EXPECT_FLOAT_EQ(level(), 0.f);
+    EXPECT_EQ(activeStage(), -1);
+    commit("boldo");
+    bowl().Pound();
+    EXPECT_NEAR(level(), 0.02f, 1e-5);
+}
+
 }  // namespace
