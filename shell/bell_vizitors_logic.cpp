@@ -2,11 +2,13 @@
 
 #include "core/game.h"
 #include "core/pool_objects.h"
+#include "core/store_conventions.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
 #include "engine/ui/image.h"
 #include "shell/load_scene_ui.h"
+#include "shell/refused_tap.h"
 #include "shell/scene_switcher.h"
 #include "shell/volume_value.h"
 
@@ -34,6 +36,11 @@ void BellVizitorsLogic::ShowCharacter(const std::string& name) {
 
 void BellVizitorsLogic::GoToShop() {
     if (SceneSwitcher::curentSceneName == "Shop" || !PoolObjects::loadSceneUI) return;
+    // Like the doors: no leaving while the night runs or a lesson leads the way.
+    if (!TickStamp::isPast("DreamCTimer") || Game::prefs().getInt("TutorStart") < 18) {
+        RefusedTap::Refuse(bells.get(), RefusedTap::kGeneralReason);
+        return;
+    }
     VolumeValue::PlaySFX("click_door");
     SceneSwitcher::SetLastScene("Shop");
     PoolObjects::loadSceneUI->SetOn("Shop");

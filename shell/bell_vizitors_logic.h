@@ -30,7 +30,8 @@ public:
 
     void awake() override;
     void ShowCharacter(const std::string& name);
-    // The bell's button: to the shop, unless the shop is open already.
+    // The bell's button: to the shop, unless the shop is open already;
+    // refused, with the reason shown, while the night or a lesson runs.
     void GoToShop();
 };
 

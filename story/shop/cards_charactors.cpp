@@ -86,6 +86,10 @@ void CardsCharactors::LoadInfo() {
     for (size_t i : {size_t{5}, size_t{6}})
         if (auto* part = card->child(i)) SplitLabel(part, Localized(c + part->name()));
     GetDraw();
+    // Whichever of the stack and its cards wakes first, only the front card shows its texts.
+    if (engine::GameObject* stack = card->parent())
+        poolCardsCharacters::showTexts(card,
+                                       card->siblingIndex() + 2 == static_cast<int>(stack->childCount()));
 }
 
 bool CardsCharactors::unlocked() const {

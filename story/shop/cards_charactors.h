@@ -62,12 +62,12 @@ public:
     bool moving() const { return moving_; }
     engine::GameObject* front() const;
     static void ResetStatics() { count = 0; }
-
-private:
-    std::vector<engine::GameObject*> cards() const;
     // Only the front card shows its texts; the cards behind show their
     // frames and portraits peeking out above it.
     static void showTexts(engine::GameObject* card, bool on);
+
+private:
+    std::vector<engine::GameObject*> cards() const;
     void enableButtons(bool frontOnly);
     engine::Routine move(bool forward);
     bool moving_ = false;

@@ -18,6 +18,7 @@
 #include "shell/label_text.h"
 #include "shell/localization/localized_text.h"
 #include "shell/volume_value.h"
+#include "story/load_potion_book.h"
 
 namespace tavelle {
 
@@ -110,12 +111,17 @@ void PotionInShopController::BuyPotion() {
 void PotionInShopController::SetRecipt() {
     if (TutorStage() == 4) AdvanceTutor(sceneLoadedTutor5, 4);
     else VolumeValue::PlaySFX("little_click");
-    if (!reciptControl) {
-        engine::log("recipe card: no recipe page in this scene for " + namePotion);
+    if (reciptControl) {
+        reciptControl->setActive(true);
+        engine::Operations::call(*reciptControl, "SetInformation", engine::Json(namePotion));
         return;
     }
-    reciptControl->setActive(true);
-    engine::Operations::call(*reciptControl, "SetInformation", engine::Json(namePotion));
+    // The shop has no recipe page of its own: the shell's potions book opens at the recipe.
+    if (LoadPotionBook* book = LoadPotionBook::shellBook.get()) {
+        book->OpenRecipe(namePotion);
+        return;
+    }
+    engine::logFailure("recipe card: no recipe page to open for " + namePotion);
 }
 
 void PotionShelfController::UpdatePotions() {

@@ -16,7 +16,7 @@ class PotionInShopController : public engine::Component {
 public:
     std::string namePotion;
     int limit = 12;                                     // most words of the description preview
-    engine::Ref<engine::GameObject> reciptControl;      // the recipe page of the potions book
+    engine::Ref<engine::GameObject> reciptControl;      // a recipe page of the scene (else the shell's book)
     engine::Ref<engine::GameObject> sceneLoadedTutor5;  // the recipe lesson's step object
     engine::Ref<engine::GameObject> title;              // labels
     engine::Ref<engine::GameObject> preview;

@@ -261,6 +261,7 @@ void SpeechPanel::LoadColliders() {
 }
 
 void SpeechPanel::ButtonsControl(bool b) {
+    buttonsTaken_ = !b;
     if (scaling_) stopRoutine(scaling_);
     scaling_ = startRoutine(scaleTopButtons(b));
     if (buttonNext) buttonNext->setActive(!b);
@@ -287,6 +288,13 @@ engine::Routine SpeechPanel::scaleTopButtons(bool on) {
     for (auto& t : targets)
         if (t) t->transform().setLocalScale({to, to, to});
     scaling_ = 0;
+}
+
+void SpeechPanel::onDisable() {
+    if (!buttonsTaken_) return;
+    buttonsTaken_ = false;
+    for (auto& t : SceneSwitcher::UiButtonsStatic)
+        if (t) t->transform().setLocalScale({1.f, 1.f, 1.f});
 }
 
 void SpeechPanel::SwitchButton(bool b) {

@@ -56,6 +56,10 @@ public:
     void ClosePanel();
     void LoadColliders();
     void ButtonsControl(bool b);
+    // Leaving the shop while the panel holds the shell's top buttons shrunk
+    // (mid-conversation, or in the second before they come back) gives them
+    // back at once: they live on in the next scene.
+    void onDisable() override;
     void SwitchButton(bool b);
     static int GetCount(const std::string& name);
     static void AddOrTakeCount(const std::string& paramName, int i);
@@ -74,6 +78,7 @@ private:
     void showRequest(const std::string& potion);
     std::string shown_;
     bool requestShown_ = false;
+    bool buttonsTaken_ = false;
     engine::RoutineId scaling_ = 0;
 };
 

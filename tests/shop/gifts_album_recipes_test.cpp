@@ -212,6 +212,10 @@ TEST_F(Recipes, AFreeRecipeUnlocksWhenItsCardIsShown) {
     EXPECT_EQ(prefs.getInt("PlayerMoneyCoins"), 1000);
     EXPECT_FALSE(shown(card("PotionTired") + "/Price"));
     EXPECT_TRUE(at(card("PotionTired") + "/Open")->getComponent<engine::Button>()->interactable);
+    // A known recipe opens in the potions book.
+    controller("PotionTired")->SetRecipt();
+    e.frame(1);
+    EXPECT_TRUE(shown("ShellCanvas/BookScreen"));
 }
 
 TEST_F(Recipes, ARecipeIsBoughtForThePriceOnItsCard) {

@@ -4,9 +4,12 @@
 // strings; the bell follows the first heard conversation.
 #include "shop_fixture.h"
 
+#include "core/store_conventions.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/operations.h"
+#include "engine/ui/image.h"
 #include "shell/alert_tablo.h"
+#include "shell/bell_vizitors_logic.h"
 #include "story/shop/charactet.h"
 
 namespace {
@@ -169,6 +172,50 @@ TEST_F(Visitors, ATapOnTheFigureOpensTheSpeechAndTheFigureRises) {
     seconds(0.1);
     tap("Counter/Album");
     EXPECT_TRUE(shown("ShopCanvas/Album"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Visitors, LeavingTheShopMidConversationGivesTheTopButtonsBack) {
+    visitors(3, {{"Tuk-tuk", "0", "Null"}});
+    open();
+    engine::GameObject* gear = at("ShellCanvas/TopBar/Gear");
+    place(0)->OpenSpeech();
+    seconds(1.2);
+    EXPECT_FLOAT_EQ(gear->transform().localScale().x, 0.f);
+    ASSERT_TRUE(e->scenes().loadSceneNow("MainPerspective"));
+    e.frame(2);
+    EXPECT_FLOAT_EQ(gear->transform().localScale().x, 1.f);
+    EXPECT_FLOAT_EQ(at("ShellCanvas/TopBar/Wallet")->transform().localScale().x, 1.f);
+}
+
+TEST_F(Visitors, TheBellShowsTheWaitingVisitorAndLeadsToTheShopExceptAtNight) {
+    visitors(3, {{"Tuk-tuk", "0", "Null"}});
+    engine::GameObject* bell = at("ShellCanvas/TopBar/Visitors");
+    auto* logic = bell->getComponent<tavelle::BellVizitorsLogic>();
+    logic->ShowCharacter("Tuk-tuk");
+    EXPECT_TRUE(shown("ShellCanvas/TopBar/Visitors/Bell"));
+    EXPECT_EQ(at("ShellCanvas/TopBar/Visitors/Bell/Face")->getComponent<engine::Image>()->sprite,
+              "portrait_Tuk-tuk");
+
+    // While the night runs the bell says why it does not open the shop.
+    tavelle::TickStamp::write("DreamCTimer", tavelle::Game::now() + 30 * engine::kTicksPerSecond);
+    logic->GoToShop();
+    EXPECT_EQ(tavelle::PoolObjects::alertTablo->CurrentText(), text("LockedNotNow"));
+    seconds(3);
+    EXPECT_EQ(e->scenes().currentScene(), "MainPerspective");
+
+    tavelle::TickStamp::write("DreamCTimer", 0);
+    logic->GoToShop();
+    seconds(4);
+    EXPECT_EQ(e->scenes().currentScene(), "Shop");
+
+    // Once a conversation of the step has been heard the bell goes.
+    prefs.setInt("CharacterInShopLisenedBells", 1);
+    logic->ShowCharacter("Tuk-tuk");
+    EXPECT_FALSE(shown("ShellCanvas/TopBar/Visitors/Bell"));
 }
 
 }  // namespace

@@ -220,25 +220,25 @@ def album_card(name, portrait):
     stack = ALBUM + "/Stack/" + name
     def part(n, y, size, box, color=INK, align="middle-center", wrap=True):
         return label(n, None, size, box, (0, y), color=color, align=align, wrap=wrap)
-    likes = part("Likes", -235, 32, (720, 46), color=MUTED, wrap=False)
-    likes["children"] = [label("Text", None, 30, (720, 60), (0, -50))]
-    fears = part("Fears", -345, 32, (720, 46), color=MUTED, wrap=False)
-    fears["children"] = [label("Text", None, 30, (460, 60), (0, -50))]
+    likes = part("Likes", -180, 32, (720, 46), color=MUTED, wrap=False)
+    likes["children"] = [label("Text", None, 34, (720, 84), (0, -62))]
+    fears = part("Fears", -320, 32, (720, 46), color=MUTED, wrap=False)
+    fears["children"] = [label("Text", None, 34, (720, 84), (0, -62))]
     lock = obj("Lock", [rect(stretch=True), image("shop_album_veil", imageType="sliced", raycastTarget=True)], [
         obj("Padlock", [rect((0.5, 0.5), (200, 200), (0, 120)), image("icon_padlock")]),
         label("Text", "AlbumLocked", 40, (640, 160), (0, -80), color=TITLE, outline=True),
     ])
-    prev = button("Prev", (0.5, 0.5), (120, 120), (-310, -470), "button_back",
+    prev = button("Prev", (0.5, 0.5), (120, 120), (-310, -490), "button_back",
                   [binding(stack, "SetHirarchyBack", component="CardsCharactors")], sound=None)
-    nxt = button("Next", (0.5, 0.5), (120, 120), (310, -470), "button_back",
+    nxt = button("Next", (0.5, 0.5), (120, 120), (310, -490), "button_back",
                  [binding(stack, "SetHirarchy", component="CardsCharactors")], sound=None)
     nxt["scale"] = [-1, 1, 1]
     return obj(name, [rect((0.5, 0.5), (820, 1120), (0, 0)), comp("CardsCharactors")], [
         obj("Frame", [rect(stretch=True), image("shop_album_card", imageType="sliced", raycastTarget=True)]),
-        obj("Portrait", [rect((0.5, 0.5), (360, 400), (0, 310)), image("portrait_" + portrait, preserveAspect=True)]),
-        part("Name", 50, 52, (700, 70), wrap=False),
-        part("Title", -15, 32, (700, 50), color=MUTED, wrap=False),
-        part("About", -120, 30, (720, 150)),
+        obj("Portrait", [rect((0.5, 0.5), (340, 380), (0, 330)), image("portrait_" + portrait, preserveAspect=True)]),
+        part("Name", 95, 52, (700, 70), wrap=False),
+        part("Title", 35, 32, (700, 50), color=MUTED, wrap=False),
+        part("About", -75, 34, (720, 150)),
         likes, fears, lock, prev, nxt,
     ])
 
