@@ -74,12 +74,12 @@ def recipes():
 
 def topbar_buttons():
     """The letters button (entry 2 of the shell's button list) and the quick
-    book button, in a column at the left edge, below the place the scenes
+    book button, side by side at the left edge, below the place the scenes
     keep for a button of their own under the wallet (the garden's catalogue)."""
-    letters = button("Letters", (0, 1), (140, 140), (110, -460), "button_round",
+    letters = button("Letters", (0, 1), (140, 140), (110, -452), "button_round",
                      [binding(LETTERS, "Show", component="ShowHide")], sound="pop_up_open",
                      children=[obj("Icon", [rect((0.5, 0.5), (108, 108), (0, 6)), image("icon_letters")])])
-    book = button("Book", (0, 1), (140, 140), (110, -620), "button_round",
+    book = button("Book", (0, 1), (140, 140), (266, -452), "button_round",
                   [binding(FAST_BOOK, "OpenBook", component="FastBook")], sound=None,
                   children=[obj("Icon", [rect((0.5, 0.5), (108, 108), (0, 6)), image("icon_book")])])
     book["components"].append(comp("FastBook", book=BOOK + "#LoadPotionBook"))
