@@ -233,3 +233,36 @@ TEST_F(DryingLesson, OpeningStoresTenAndTheCollectShowsTheLastLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Panorama, TheDeliveryLessonHoldsTheHouseUntilDuzadezIsDone) {
+    prefs.setInt("PlayerProfileKey", 1);
+    open();
+    ASSERT_TRUE(shown("Lesson/Tutorial"));
+    EXPECT_FALSE(doorOpen("Kitchen"));
+    auto& next = *at("Lesson/Tutorial/PanelSpeech/Next")->getComponent<engine::Button>();
+    for (int line = 1; line <= 4; ++line) {
+        EXPECT_EQ(at("Lesson/Tutorial/PanelSpeech/Text")->getComponent<LocalizedText>()->key,
+                  "DuzadezDeliveryLesson" + std::to_string(line));
+        seconds(1.25);
+        next.press();
+    }
+    EXPECT_EQ(prefs.getInt("DuzadezDeliveryTutorial"), 1);
+    e.frame(1);
+    EXPECT_FALSE(shown("Lesson/Tutorial"));
+    EXPECT_TRUE(doorOpen("Kitchen"));
+    EXPECT_TRUE(shown("Panorama/House/Delivery"));
+}
+
+TEST_F(Panorama, NoDeliveryLessonOnTheFirstDayOrOnceDone) {
+    for (int day : {0, 1}) {
+        prefs.setInt("PlayerProfileKey", day);
+        prefs.setInt("DuzadezDeliveryTutorial", day);
+        open();
+        EXPECT_FALSE(shown("Lesson/Tutorial")) << day;
+        EXPECT_TRUE(doorOpen("Kitchen")) << day;
+    }
+}
+
+}  // namespace

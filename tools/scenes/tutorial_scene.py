@@ -135,7 +135,7 @@ def part(name, script, stages, family="", lines=(), store_start=-1, store_end=-1
     return obj(name, [comp(script, **fields)])
 
 
-def add_lesson(scene, parts, refs=None, helper=None):
+def add_lesson(scene, parts, refs=None, helper=None, lessons=()):
     """Adds the lesson canvas and the parts to a written scene; `refs` maps a
     component type to {field: part name} (the game objects that call a
     part's next step)."""
@@ -157,7 +157,7 @@ def add_lesson(scene, parts, refs=None, helper=None):
     for type_, fields in (refs or {}).items():
         for r in roots:
             set_refs(r, type_, fields)
-    write(scene, roots + [pulse_manager(), obj("Lessons", children=parts), canvas])
+    write(scene, roots + [pulse_manager(), obj("Lessons", list(lessons), children=parts), canvas])
 
 
 def set_refs(node, type_, fields):
@@ -175,7 +175,7 @@ def panorama():
     path = os.path.join(DATA, "Scenes", "MainPerspective.json")
     with open(path, encoding="utf-8") as fh:
         roots = json.load(fh)["roots"]
-    roots = [r for r in roots if r["name"] not in ("Lessons", "PulseManager")]
+    roots = [r for r in roots if r["name"] not in ("Lesson", "Lessons", "PulseManager")]
     pano = next(r for r in roots if r["name"] == "Panorama")
     house = next(c for c in pano["children"] if c["name"] == "House")
     house["children"] = [c for c in house["children"] if c["name"] != "Lights"]
@@ -192,10 +192,19 @@ def panorama():
         lights.append(obj(name, [comp("SpriteRenderer", sprite="lesson_glow", sortingLayer="Background",
                                       orderInLayer=5)], position=[cx, cy, -0.5], scale=[s, s, 1], active=False))
     house["children"].append(obj("Lights", children=lights))
+    write("MainPerspective", roots)
     base = "Panorama/House/"
-    lesson = obj("Lessons", [comp("SceneLoadedTutor1", picture=base + "Picture", doors=[base + d for d in doors],
-                                  lights=[base + "Lights/" + d for d in doors], bed=base + "Lights/Bed")])
-    write("MainPerspective", roots + [pulse_manager(), lesson])
+    doors_all = [c["name"] for c in house["children"] if c.get("tag") == "Collider"]
+    # The second day's delivery lesson: Duzadez's four lines, whose end
+    # calls CollidersOn; the flight's door shows once it is done.
+    delivery = part("Delivery", "LessonScript", [], "DuzadezDeliveryLesson", range(1, 5), on_enable=False)
+    delivery["components"][0].update(endTarget="Lessons", endOperation="CollidersOn")
+    add_lesson("MainPerspective", [delivery], lessons=[
+        comp("SceneLoadedTutor1", picture=base + "Picture", doors=[base + d for d in doors],
+             lights=[base + "Lights/" + d for d in doors], bed=base + "Lights/Bed"),
+        comp("DuzadezDeliveryTutorial", _coliders=["Panorama"] + [base + d for d in doors_all], _1="Lessons/Delivery",
+             _delivery=base + "Delivery"),
+    ])
 
 
 # ---------------------------------------------------------------- the first day
