@@ -214,8 +214,8 @@ def tutorial_scene():
     panorama()
     t6, t7, t11 = "DuzadezTutor6string", "DuzadezTutor7string", "DuzadezTutor11string"
     # The home: the residents' conversation of stage 1 is not in the game
-    # yet, so the part only stores the next stage and points the way out.
-    add_lesson("Home", [part("Welcome", "SceneLoadedTutor2", [1], store_end=2, back=True)])
+    # yet, so Duzadez only welcomes Tavelle and points the way out.
+    add_lesson("Home", [part("Welcome", "SceneLoadedTutor2", [1], "LessonHomeWelcome", [1], store_end=2, back=True)])
     helped = dict(show=["Lesson/Help"], pulse=["Lesson/Help"])
     add_lesson("Garden", [
         part("Garden", "SceneLoadedTutor6", [5], t6, [1, 2], **helped),
