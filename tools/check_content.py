@@ -678,6 +678,91 @@ def check_cast_art(data, rep):
             rep.error("%s: the sprite %s names the file Art/%s, which is missing" % (why, name, sprites[name]))
 
 
+def check_furnishings(data, rep):
+    """The interior store's catalogue: 38 categories "ids0" to "ids37", each
+    with items numbered from 1 that have positive prices (the first item of
+    a starting category is free) and sprites a manifest lists; item 62 for
+    exactly the categories a gift unlocks (never a starting category); item
+    63 for exactly the residents' categories, with a crystal price."""
+    path = os.path.join(data, "Content", "furnishings.json")
+    where = "Content/furnishings.json"
+    table = load_json(path, rep)
+    residents = load_json(os.path.join(data, "Content", "residents.json"), rep)
+    if not isinstance(table, dict) or not isinstance(table.get("categories"), list):
+        rep.error("%s: no list of categories" % where)
+        return
+    cats = table["categories"]
+    lists = [c.get("list") if isinstance(c, dict) else None for c in cats]
+    if lists != ["ids%d" % n for n in range(38)]:
+        rep.error("%s: the categories must be ids0 to ids37 in order, found %s" % (where, lists))
+    start = set(table.get("startsFurnished", []))
+    if start != {"ids5", "ids23", "ids24"}:
+        rep.error("%s: the starting categories must be ids5, ids23 and ids24, found %s" % (where, sorted(start)))
+    rcat = {}
+    if isinstance(residents, dict):
+        for name, r in residents.get("residents", {}).items():
+            if isinstance(r, dict):
+                rcat[r.get("category")] = name
+    # Store gifts named by the visitors' and the residents' gift tables.
+    gifted = set()
+    try:
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
+        import catalogue
+        import furnishings
+        gifted = {v.split()[1] for v in catalogue.VISITOR_GIFTS.values() if v.startswith("store ")}
+        gifted |= set(furnishings.RESIDENT_STORE_GIFTS.values())
+    except ImportError:
+        pass
+    sprites = load_sprites(data, rep)
+    for c in cats:
+        if not isinstance(c, dict):
+            rep.error("%s: a category is not a record" % where)
+            continue
+        lst = c.get("list")
+        here = "%s %s" % (where, lst)
+        items = c.get("items")
+        if not isinstance(items, list) or len(items) < 3:
+            rep.error("%s: fewer than three items for sale" % here)
+            items = items if isinstance(items, list) else []
+        for k, it in enumerate(items, 1):
+            if not isinstance(it, dict) or it.get("item") != k:
+                rep.error("%s: item %d is missing or out of order" % (here, k))
+                continue
+            price = it.get("price")
+            free_ok = lst in start and k == 1
+            if not isinstance(price, int) or price < 0 or (price == 0 and not free_ok):
+                rep.error("%s: item %d has no price in coins" % (here, k))
+            if k >= 62:
+                rep.error("%s: item %d is for sale, but items 62 and 63 are the gift and the resident" % (here, k))
+        shown = [it.get("sprite") for it in items if isinstance(it, dict)]
+        gift = c.get("gift")
+        if lst in start and gift:
+            rep.error("%s: a starting category has no gift item" % here)
+        elif lst in gifted and not gift:
+            rep.error("%s: a gift unlocks this category's item 62, but it has none" % here)
+        elif gift and lst not in gifted:
+            rep.error("%s: item 62 is a gift no gift table gives" % here)
+        if isinstance(gift, dict):
+            if gift.get("item") != 62:
+                rep.error("%s: the gift item must be item 62" % here)
+            shown.append(gift.get("sprite"))
+        res = c.get("resident")
+        if lst in rcat and not isinstance(res, dict):
+            rep.error("%s: the resident %s has no item 63" % (here, rcat[lst]))
+        elif isinstance(res, dict):
+            if res.get("name") != rcat.get(lst):
+                rep.error("%s: item 63 is %s, but Content/residents.json puts %s here"
+                          % (here, res.get("name"), rcat.get(lst)))
+            if res.get("item") != 63 or not isinstance(res.get("crystals"), int) or res["crystals"] <= 0:
+                rep.error("%s: the resident must be item 63 with a price in crystals" % here)
+            shown.append(res.get("sprite"))
+        for name in shown:
+            if not isinstance(name, str) or name not in sprites:
+                rep.error("%s: names the sprite %s, which no sprite manifest lists" % (here, name))
+            elif not os.path.isfile(os.path.join(data, "Art", sprites[name])):
+                rep.error("%s: the sprite %s names the file Art/%s, which is missing" % (here, name, sprites[name]))
+
+
 def check_generated(data, rep):
     """The generated files must be what the sources in tools/content produce."""
     here = os.path.dirname(os.path.abspath(__file__))
@@ -718,6 +803,7 @@ def main():
     rep = Report()
     check(args.data, args.require_all_languages, rep)
     check_cast_art(args.data, rep)
+    check_furnishings(args.data, rep)
     check_generated(args.data, rep)
     if not args.quiet:
         for w in rep.warnings:

@@ -36,7 +36,13 @@ CASES = [
      ["de_DE/pies.json: item 0 needs string members",
       "Scenes/CastFixture.json: names the sprite figure_Nobody, which no sprite manifest lists",
       "Scenes/CastFixture.json: the sprite portrait_Ghostwriter names the file Art/FixtureCast/portrait_Ghostwriter.svg, "
-      "which is missing"]),
+      "which is missing",
+      "Content/furnishings.json: the categories must be ids0 to ids37 in order, found ['ids0', 'ids2']",
+      "Content/furnishings.json ids0: item 2 has no price in coins",
+      "Content/furnishings.json ids0: item 62 is a gift no gift table gives",
+      "Content/furnishings.json ids0: names the sprite home_nothing, which no sprite manifest lists",
+      "Content/furnishings.json ids2: a gift unlocks this category's item 62, but it has none",
+      "Content/furnishings.json ids2: the resident MysteriousBoy has no item 63"]),
 ]
 
 

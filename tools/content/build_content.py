@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import catalogue as C  # noqa: E402
+import furnishings as F  # noqa: E402
 
 SRC = os.path.join(HERE, "src")
 
@@ -620,6 +621,9 @@ def build(repo):
         "residents": residents,
         "homeCharacter": {"name": C.HOME_CHARACTER, "conversations": len(home)},
         "moods": [{"mood": m, "nameKey": d} for m, d in C.MOODS]})
+    store_gifts = {k: v.split()[1] for k, v in C.VISITOR_GIFTS.items() if v.startswith("store ")}
+    store_gifts.update(F.RESIDENT_STORE_GIFTS)
+    write_json(os.path.join(content, "furnishings.json"), F.build(store_gifts))
     write_json(os.path.join(content, "story.json"), {
         "lastStep": C.LAST_STEP,
         "chapters": [{"number": ch["number"], "title": ch["title"], "season": ch["season"], "firstStep": ch["first"],
