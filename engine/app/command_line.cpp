@@ -20,6 +20,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--version") cl.version = true;
         else if (a == "--headless") cl.config.headless = true;
         else if (a == "--draw-every-frame") cl.drawEveryFrame = true;
+        else if (a == "--null-renderer") cl.config.nullRenderer = true;
         else if (a == "--fresh-prefs") cl.freshPrefs = true;
         else if (a == "--validate") cl.validate = true;
         else if (a == "--verbose") cl.verbose = true;
@@ -86,6 +87,7 @@ std::string commandLineHelp(const std::string& program) {
            "  --prefs FILE           the save store (default: the user's data folder, or $TAVELLE_PREFS)\n"
            "  --fresh-prefs          start on an empty store (deletes FILE first)\n"
            "  --headless             no window and no audio device; simulated time at 60 frames/s\n"
+           "  --null-renderer        headless: build every frame but draw no pixels (measuring)\n"
            "  --script FILE          run an automation script headless (see docs/automation.md)\n"
            "  --draw-every-frame     headless: rasterize every changed frame, not only screenshots\n"
            "                         (to measure drawing)\n"

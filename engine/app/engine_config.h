@@ -30,6 +30,7 @@ struct EngineConfig {
     bool drawUnseenFrames = true;
     std::string outDir = "out";  // screenshots of scripts
     std::string title = "Tavelle";
+    bool nullRenderer = false;  // headless: build every frame but draw no pixels (measuring)
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -70,25 +71,125 @@ void DrawList::sort() {
     });
 }
 
+namespace {
+
+// Pixels an item covers: the area of its triangles, bounded by its box
+// inside the clip and the screen.
+double itemPixels(const DrawItem& it, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                  const ClipRect* clip, glm::ivec2 screen) {
+    double area = 0;
+    for (uint32_t k = 0; k + 2 < it.indexCount; k += 3) {
+        const glm::vec2 a = vertices[static_cast<size_t>(indices[it.firstIndex + k])].position;
+        const glm::vec2 b = vertices[static_cast<size_t>(indices[it.firstIndex + k + 1])].position;
+        const glm::vec2 c = vertices[static_cast<size_t>(indices[it.firstIndex + k + 2])].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (uint32_t k = 0; k < it.vertexCount; ++k) {
+        lo = glm::min(lo, vertices[it.firstVertex + k].position);
+        hi = glm::max(hi, vertices[it.firstVertex + k].position);
+    }
+    glm::vec2 clo(0.f), chi(screen);
+    if (clip) {
+        clo = glm::max(clo, glm::vec2(clip->x, clip->y));
+        chi = glm::min(chi, glm::vec2(clip->x + clip->w, clip->y + clip->h));
+    }
+    lo = glm::max(lo, clo);
+    hi = glm::min(hi, chi);
+    const double box = hi.x > lo.x && hi.y > lo.y ? double(hi.x - lo.x) * double(hi.y - lo.y) : 0.0;
+    return std::min(area, box);
+}
+
+}  // namespace
+
+std::optional<size_t> DrawList::coverItem(glm::ivec2 screen, const Renderer& renderer) const {
+    for (size_t n = items_.size(); n-- > 0;) {
+        const DrawItem& it = items_[n];
+        // One axis-aligned quad: four corners, each on the box's edges.
+        if (it.vertexCount != 4 || it.indexCount != 6) continue;
+        if (it.texture != 0 && !renderer.textureOpaque(it.texture)) continue;
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        bool opaque = true;
+        for (uint32_t k = 0; k < 4; ++k) {
+            const Vertex& v = vertices_[it.firstVertex + k];
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            opaque = opaque && v.color.a == 255;
+        }
+        if (!opaque) continue;
+        bool aligned = true;
+        for (uint32_t k = 0; k < 4; ++k) {
+            const glm::vec2 p = vertices_[it.firstVertex + k].position;
+            aligned = aligned && (p.x == lo.x || p.x == hi.x) && (p.y == lo.y || p.y == hi.y);
+        }
+        // The two triangles must split the quad along a diagonal: together
+        // they use all four corners and share two opposite ones.
+        int uses[4] = {0, 0, 0, 0};
+        bool inRange = true;
+        for (uint32_t k = 0; k < 6; ++k) {
+            const int v = indices_[it.firstIndex + k] - static_cast<int>(it.firstVertex);
+            inRange = inRange && v >= 0 && v < 4;
+            if (inRange) ++uses[v];
+        }
+        for (uint32_t t = 0; t < 6 && inRange; t += 3) {
+            const int* tri = &indices_[it.firstIndex + t];
+            inRange = tri[0] != tri[1] && tri[1] != tri[2] && tri[0] != tri[2];
+        }
+        bool halves = inRange;
+        std::vector<int> shared;
+        for (int v = 0; v < 4 && halves; ++v) {
+            if (uses[v] == 0 || uses[v] > 2) halves = false;
+            else if (uses[v] == 2) shared.push_back(v);
+        }
+        if (halves && shared.size() == 2) {
+            const glm::vec2 p = vertices_[it.firstVertex + static_cast<uint32_t>(shared[0])].position;
+            const glm::vec2 q = vertices_[it.firstVertex + static_cast<uint32_t>(shared[1])].position;
+            halves = p.x != q.x && p.y != q.y;
+        } else {
+            halves = false;
+        }
+        if (!aligned || !halves) continue;
+        if (lo.x > 0.f || lo.y > 0.f || hi.x < static_cast<float>(screen.x) ||
+            hi.y < static_cast<float>(screen.y))
+            continue;
+        if (it.clip >= 0) {
+            const ClipRect& c = clips_[static_cast<size_t>(it.clip)];
+            if (c.x > 0 || c.y > 0 || c.x + c.w < screen.x || c.y + c.h < screen.y) continue;
+        }
+        return n;
+    }
+    return std::nullopt;
+}
+
 int DrawList::submit(Renderer& renderer) {
     sort();
+    const glm::ivec2 screen = renderer.outputSize();
     int calls = 0;
-    size_t i = 0;
+    lastPixels_ = 0;
+    size_t i = coverItem(screen, renderer).value_or(0);
     while (i < items_.size()) {
         const TextureId tex = items_[i].texture;
         const int clip = items_[i].clip;
+        const ClipRect* clipRect = clip >= 0 ? &clips_[static_cast<size_t>(clip)] : nullptr;
         batch_.clear();
+        batchVertices_.clear();
         size_t j = i;
         while (j < items_.size() && items_[j].texture == tex && items_[j].clip == clip) {
             const DrawItem& it = items_[j];
-            batch_.insert(batch_.end(), indices_.begin() + it.firstIndex,
-                          indices_.begin() + it.firstIndex + it.indexCount);
+            // The item's indices point into the whole frame's vertices: move
+            // them onto the call's own copy.
+            const int shift = static_cast<int>(batchVertices_.size()) - static_cast<int>(it.firstVertex);
+            batchVertices_.insert(batchVertices_.end(), vertices_.begin() + it.firstVertex,
+                                  vertices_.begin() + it.firstVertex + it.vertexCount);
+            for (uint32_t k = 0; k < it.indexCount; ++k)
+                batch_.push_back(indices_[it.firstIndex + k] + shift);
+            lastPixels_ += itemPixels(it, vertices_, indices_, clipRect, screen);
             ++j;
         }
-        if (clip >= 0) renderer.setClip(clips_[static_cast<size_t>(clip)]);
+        if (clipRect) renderer.setClip(*clipRect);
         else renderer.setClip(std::nullopt);
-        renderer.drawTriangles(tex, vertices_.data(), static_cast<int>(vertices_.size()), batch_.data(),
-                               static_cast<int>(batch_.size()));
+        renderer.drawTriangles(tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                               batch_.data(), static_cast<int>(batch_.size()));
         ++calls;
         i = j;
     }

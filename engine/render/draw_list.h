@@ -4,7 +4,10 @@
 // sorted by sorting layer, then order in layer, then depth (larger z is
 // farther and drawn first), then submission order; interface items keep
 // submission (tree) order and come after the world. Neighbouring items that
-// share texture and clip are drawn in one call.
+// share texture and clip are drawn in one call, which gets only its own
+// vertices and indices (the software renderer's cost grows with what a call
+// is handed). Everything under the last full-screen opaque quad is hidden
+// and not drawn at all.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,10 +56,17 @@ public:
     int addClip(const ClipRect& r);
     const std::vector<ClipRect>& clips() const { return clips_; }
 
-    // Sorts and issues the draw calls; returns the number of calls.
+    // Sorts and issues the draw calls from the first visible item on;
+    // returns the number of calls.
     int submit(Renderer& renderer);
     // Sorts items into drawing order (submit does this too).
     void sort();
+    // After sort: the index of the last item that covers the whole screen
+    // of this size with opaque pixels (nothing before it shows), if any.
+    std::optional<size_t> coverItem(glm::ivec2 screen, const Renderer& renderer) const;
+    // Pixels the last submit drew (triangle areas inside their clips and
+    // the screen), to compare with the screen's size.
+    double lastPixels() const { return lastPixels_; }
 
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -69,6 +79,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> batch_;
+    std::vector<Vertex> batchVertices_;
+    double lastPixels_ = 0;
     std::vector<ClipRect> clips_;
     DrawItem current_;
     bool open_ = false;

@@ -14,13 +14,20 @@ public:
     void setOutputSize(glm::ivec2 s) { size_ = s; }
 
     glm::ivec2 outputSize() const override { return size_; }
-    TextureId createTexture(int w, int h, const uint8_t*, FilterMode) override {
+    TextureId createTexture(int w, int h, const uint8_t* rgba, FilterMode) override {
         sizes_[++next_] = {w, h};
+        notePixels(next_, w, h, rgba);
         return next_;
     }
-    void updateTexture(TextureId, const uint8_t*) override {}
+    void updateTexture(TextureId id, const uint8_t* rgba) override {
+        auto it = sizes_.find(id);
+        if (it != sizes_.end() && rgba) notePixels(id, it->second.x, it->second.y, rgba);
+    }
     void setFilter(TextureId, FilterMode) override {}
-    void destroyTexture(TextureId id) override { sizes_.erase(id); }
+    void destroyTexture(TextureId id) override {
+        sizes_.erase(id);
+        forgetPixels(id);
+    }
     glm::ivec2 textureSize(TextureId id) const override {
         auto it = sizes_.find(id);
         return it == sizes_.end() ? glm::ivec2(0) : it->second;

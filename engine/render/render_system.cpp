@@ -13,6 +13,7 @@
 #include "engine/prefs/pref_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/input_bridge.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/renderable.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sdl_renderer.h"
@@ -46,6 +47,9 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
             if (!window_) log(std::string("render: cannot open a window: ") + SDL_GetError());
             else renderer_ = SdlRenderer::forWindow(window_, true);
         }
+        if (!renderer_ && cfg.headless && cfg.nullRenderer)
+            renderer_ = std::make_unique<NullRenderer>(
+                glm::ivec2(std::max(1, cfg.width), std::max(1, cfg.height)));
         if (!renderer_) {
             renderer_ = SdlRenderer::offscreen(std::max(1, cfg.width), std::max(1, cfg.height));
         }
@@ -193,6 +197,8 @@ void RenderSystem::applyOrientation() {
     } else if (auto* sdl = dynamic_cast<SdlRenderer*>(renderer_.get()); sdl && sdl->isOffscreen()) {
         resetGraphics();
         sdl->resizeOffscreen(out.y, out.x);
+    } else if (auto* none = dynamic_cast<NullRenderer*>(renderer_.get())) {
+        none->setOutputSize({out.y, out.x});
     }
 }
 
@@ -272,10 +278,13 @@ void RenderSystem::drawFrame(bool force) {
     } else if (changed) {
         glm::vec4 bg{0.11f, 0.09f, 0.14f, 1.f};
         if (Camera* cam = Camera::main(engine_.world())) bg = cam->backgroundColor;
-        renderer_->clear(bg);
+        // Under a full-screen opaque cover the background never shows.
+        const bool covered = list_.coverItem(out, *renderer_).has_value();
+        if (!covered) renderer_->clear(bg);
         renderer_->resetStats();
         list_.submit(*renderer_);
         lastDrawCalls_ = renderer_->drawCalls();
+        lastPixels_ = list_.lastPixels() + (covered ? 0.0 : double(out.x) * double(out.y));
         if (screenshotRequested_) {
             screenshotRequested_ = false;
             Bitmap shot;

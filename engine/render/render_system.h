@@ -98,6 +98,9 @@ public:
     const DrawList& lastFrame() const { return list_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // Pixels written by the last drawn frame (clear included); over the
+    // screen's pixel count it says how many screens a frame costs.
+    double lastPixelsDrawn() const { return lastPixels_; }
 
     // Used by the interface pass.
     std::vector<UiHitTarget>& hitTargets() { return hits_; }
@@ -136,6 +139,7 @@ private:
     uint64_t lastSignature_ = 0;
     uint64_t framesDrawn_ = 0;
     int lastDrawCalls_ = 0;
+    double lastPixels_ = 0;
     bool forceRedraw_ = true;
     bool changedLastFrame_ = true;
     bool screenshotRequested_ = false;

@@ -5,6 +5,7 @@
 // engine's own cost and runs tests without pixels).
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 #include <glm/glm.hpp>
 
@@ -43,12 +44,24 @@ public:
     // The current frame's pixels (screenshots); false when not possible.
     virtual bool readPixels(Bitmap& out) = 0;
 
+    // Whether every pixel of the texture is fully opaque (its last pixels
+    // given to createTexture or updateTexture). A full-screen quad of such a
+    // texture hides everything drawn before it.
+    bool textureOpaque(TextureId id) const { return opaque_.count(id) != 0; }
+
     // Draw calls issued since the last resetStats (batching checks, benchmarks).
     int drawCalls() const { return drawCalls_; }
     void resetStats() { drawCalls_ = 0; }
 
 protected:
+    // Back ends call these as textures get pixels or go away.
+    void notePixels(TextureId id, int w, int h, const uint8_t* rgba);
+    void forgetPixels(TextureId id) { opaque_.erase(id); }
+
     int drawCalls_ = 0;
+
+private:
+    std::unordered_set<TextureId> opaque_;
 };
 
 }  // namespace engine

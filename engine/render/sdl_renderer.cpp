@@ -63,7 +63,10 @@ void SdlRenderer::resizeOffscreen(int width, int height) {
     if (!surface_ || (surface_->w == width && surface_->h == height)) return;
     // Textures belong to the renderer; keep their pixels by reading them back
     // is not possible, so the caller re-creates its textures after a resize.
-    for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : textures_) {
+        SDL_DestroyTexture(t.texture);
+        forgetPixels(id);
+    }
     textures_.clear();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -91,6 +94,7 @@ TextureId SdlRenderer::createTexture(int w, int h, const uint8_t* rgba, FilterMo
     if (rgba) SDL_UpdateTexture(t, nullptr, rgba, w * 4);
     const TextureId id = ++next_;
     textures_[id] = {t, w, h};
+    notePixels(id, w, h, rgba);
     return id;
 }
 
@@ -98,6 +102,7 @@ void SdlRenderer::updateTexture(TextureId id, const uint8_t* rgba) {
     auto it = textures_.find(id);
     if (it == textures_.end() || !rgba) return;
     SDL_UpdateTexture(it->second.texture, nullptr, rgba, it->second.w * 4);
+    notePixels(id, it->second.w, it->second.h, rgba);
 }
 
 void SdlRenderer::setFilter(TextureId id, FilterMode filter) {
@@ -112,6 +117,7 @@ void SdlRenderer::destroyTexture(TextureId id) {
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+    forgetPixels(id);
 }
 
 glm::ivec2 SdlRenderer::textureSize(TextureId id) const {

@@ -49,6 +49,94 @@ TEST(RenderDrawOrder, BatchesNeighboursWithTheSameTextureAndClip) {
     EXPECT_EQ(l.submit(r), 4);  // texture changes twice, then the clip changes
 }
 
+// Records each call's vertices as the back end received them.
+struct RecordingRenderer : NullRenderer {
+    struct Call {
+        TextureId texture;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Call> calls;
+    void drawTriangles(TextureId t, const Vertex* v, int vc, const int* idx, int ic) override {
+        NullRenderer::drawTriangles(t, v, vc, idx, ic);
+        calls.push_back({t, std::vector<Vertex>(v, v + vc), std::vector<int>(idx, idx + ic)});
+    }
+};
+
+void rect(DrawList& l, int pass, TextureId tex, glm::vec2 lo, glm::vec2 hi, uint8_t alpha = 255,
+          int clip = -1) {
+    l.begin({pass, 0, 0, 0.f}, tex, clip, nullptr);
+    const glm::u8vec4 c{255, 255, 255, alpha};
+    l.addQuad({{lo.x, lo.y}, c, {0, 0}}, {{hi.x, lo.y}, c, {1, 0}}, {{hi.x, hi.y}, c, {1, 1}},
+              {{lo.x, hi.y}, c, {0, 1}});
+    l.end();
+}
+
+TEST(RenderDrawOrder, EachCallGetsOnlyItsOwnVertices) {
+    DrawList l;
+    RecordingRenderer r;
+    for (int i = 0; i < 50; ++i) rect(l, 1, 1, {i, 0}, {i + 1.f, 1});
+    rect(l, 1, 2, {5, 5}, {6, 6});
+    rect(l, 1, 1, {7, 7}, {8, 8});
+    rect(l, 1, 1, {9, 9}, {10, 10});
+    EXPECT_EQ(l.submit(r), 3);
+    ASSERT_EQ(r.calls.size(), 3u);
+    EXPECT_EQ(r.calls[0].vertices.size(), 200u);
+    EXPECT_EQ(r.calls[1].vertices.size(), 4u);
+    EXPECT_EQ(r.calls[2].vertices.size(), 8u);
+    for (const auto& c : r.calls)
+        for (int i : c.indices) ASSERT_TRUE(i >= 0 && i < static_cast<int>(c.vertices.size()));
+    // The last call's second quad keeps its own corners.
+    EXPECT_EQ(r.calls[2].vertices[r.calls[2].indices[6]].position, glm::vec2(9, 9));
+}
+
+TEST(RenderDrawOrder, NothingUnderAFullScreenOpaqueCoverIsDrawn) {
+    RecordingRenderer r;
+    const std::vector<uint8_t> solid(4 * 4, 255);
+    std::vector<uint8_t> holed = solid;
+    holed[3] = 0;  // one transparent texel
+    const TextureId opaque = r.createTexture(2, 2, solid.data(), FilterMode::Linear);
+    const TextureId seeThrough = r.createTexture(2, 2, holed.data(), FilterMode::Linear);
+    const glm::vec2 screen(540, 1080);
+    struct Case {
+        const char* what;
+        TextureId texture;
+        glm::vec2 lo, hi;
+        uint8_t alpha;
+        bool clipped;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"solid colour", 0, {0, 0}, screen, 255, false, true},
+        {"opaque picture beyond the edges", opaque, {-10, -10}, screen + 10.f, 255, false, true},
+        {"faded", 0, {0, 0}, screen, 254, false, false},
+        {"picture with a hole", seeThrough, {0, 0}, screen, 255, false, false},
+        {"one pixel short", 0, {0, 1}, screen, 255, false, false},
+        {"clipped inside the screen", 0, {0, 0}, screen, 255, true, false},
+    };
+    for (const Case& c : cases) {
+        DrawList l;
+        rect(l, 0, 3, {10, 10}, {20, 20});
+        const int clip = c.clipped ? l.addClip({0, 0, 540, 500}) : -1;
+        rect(l, 1, c.texture, c.lo, c.hi, c.alpha, clip);
+        rect(l, 2, 4, {30, 30}, {40, 40});
+        r.calls.clear();
+        l.submit(r);
+        EXPECT_EQ(r.calls.size(), c.covers ? 2u : 3u) << c.what;
+        EXPECT_EQ(l.coverItem({540, 1080}, r).has_value(), c.covers) << c.what;
+    }
+    // A rotated quad whose box spans the screen leaves its corners open.
+    DrawList l;
+    l.begin({1, 0, 0, 0.f}, 0, -1, nullptr);
+    const glm::u8vec4 w{255, 255, 255, 255};
+    l.addQuad({{270, -600}, w, {}}, {{1200, 540}, w, {}}, {{270, 1700}, w, {}}, {{-700, 540}, w, {}});
+    l.end();
+    EXPECT_FALSE(l.coverItem({540, 1080}, r).has_value());
+    // New pixels of a texture decide again.
+    r.updateTexture(opaque, holed.data());
+    EXPECT_FALSE(r.textureOpaque(opaque));
+}
+
 TEST(RenderDrawOrder, SceneSpritesAndInterfaceDrawInTheRightOrder) {
     render_test::RenderFixture f(540, 1080);
     f.build(R"({"roots":[
