@@ -19,6 +19,32 @@ Clip::~Clip() {
     if (chunk) Mix_FreeChunk(chunk);  // halts channels still playing it
 }
 
+namespace {
+// The mixer refuses empty chunks: an empty sound plays one silent frame.
+const std::shared_ptr<const SampleBuffer>& silentFrame() {
+    static const auto frame = [] {
+        auto b = std::make_shared<SampleBuffer>();
+        b->samples.assign(kAudioChannels, 0);
+        return std::shared_ptr<const SampleBuffer>(std::move(b));
+    }();
+    return frame;
+}
+}  // namespace
+
+bool Clip::fill(std::shared_ptr<const SampleBuffer> samples, bool real) {
+    seconds = samples ? samples->seconds() : 0.0;
+    buffer = samples && !samples->samples.empty() ? std::move(samples) : silentFrame();
+    return !real || makeChunk();
+}
+
+bool Clip::makeChunk() {
+    if (chunk || !buffer) return true;
+    // The mixer only reads the samples of a chunk made this way.
+    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(buffer->samples.data())),
+                              static_cast<Uint32>(buffer->samples.size() * sizeof(int16_t)));
+    return chunk != nullptr;
+}
+
 Voice* DeviceCore::voice(int id) {
     auto it = voices.find(id);
     return it == voices.end() ? nullptr : &it->second;
@@ -44,6 +70,20 @@ double DeviceCore::position(const Voice& v) const {
 void DeviceCore::start(Voice& v, int id) {
     halt(v, id);
     if (!v.clip) return;
+    if (v.clip->pending() && waitForSamples && !real()) {
+        // Nobody listens in virtual mode: wait, so the clock stays exact.
+        if (!v.clip->fill(waitForSamples(v.clipName), false)) return;
+    }
+    if (v.clip->pending()) {
+        // Not rendered yet: a one-shot stays silent, a loop starts when its
+        // samples arrive. Never a wait.
+        if (v.loop) {
+            v.waiting = true;
+            v.playingLoop = true;
+            v.state = VoiceState::Playing;
+        }
+        return;
+    }
     v.playingLoop = v.loop;
     v.state = VoiceState::Playing;
     v.startedAt = clock;
@@ -79,11 +119,13 @@ void DeviceCore::halt(Voice& v, int id) {
         channelOwner[static_cast<size_t>(v.channel)] = -1;
     }
     v.channel = -1;
+    v.waiting = false;
     v.state = VoiceState::Stopped;
 }
 
 bool DeviceCore::playing(Voice& v, int id) {
     if (v.state != VoiceState::Playing) return false;
+    if (v.waiting) return true;
     bool still;
     if (real()) {
         still = owns(v, id) && Mix_Playing(v.channel) != 0;
@@ -147,9 +189,7 @@ void AudioDevice::open() {
     core_->channelOwner.assign(static_cast<size_t>(core_->channelCount), -1);
     // Clips loaded before the device opened get their mixer chunks now.
     for (auto& [name, clip] : core_->clips)
-        if (!clip->chunk)
-            clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
-                                            static_cast<Uint32>(clip->pcm.size() * sizeof(int16_t)));
+        if (!clip->makeChunk()) log("audio: could not load clip '" + name + "': " + Mix_GetError());
     log("audio: device open (" +
         std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
         std::to_string(core_->options.channels) + " channels)");
@@ -175,20 +215,30 @@ bool AudioDevice::isOpen() const { return core_->open; }
 bool AudioDevice::isVirtual() const { return core_->virtualMode; }
 
 bool AudioDevice::loadClip(const std::string& name, const SampleBuffer& buffer) {
-    auto clip = std::make_shared<Clip>();
-    clip->pcm = buffer.samples;
-    if (clip->pcm.empty()) clip->pcm.assign(kAudioChannels, 0);  // the mixer refuses empty chunks
-    clip->seconds = buffer.seconds();
-    if (core_->real()) {
-        clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
-                                        static_cast<Uint32>(clip->pcm.size() * sizeof(int16_t)));
-        if (!clip->chunk) {
+    return loadClip(name, std::make_shared<const SampleBuffer>(buffer));
+}
+
+bool AudioDevice::loadClip(const std::string& name, std::shared_ptr<const SampleBuffer> buffer) {
+    auto old = core_->clips.find(name);
+    if (old != core_->clips.end() && old->second->pending()) {
+        // The samples of a pending clip arrived: fill it in place (voices
+        // hold it) and start the loops that were asked to play.
+        Clip& clip = *old->second;
+        if (!clip.fill(std::move(buffer), core_->real())) {
             log("audio: could not load clip '" + name + "': " + Mix_GetError());
             return false;
         }
+        for (auto& [id, v] : core_->voices)
+            if (v.clip == old->second && v.waiting) core_->start(v, id);
+        return true;
+    }
+    auto clip = std::make_shared<Clip>();
+    if (!clip->fill(std::move(buffer), core_->real())) {
+        log("audio: could not load clip '" + name + "': " + Mix_GetError());
+        return false;
     }
     // Voices playing the clip being replaced stop, then take the new one at their next play.
-    if (auto old = core_->clips.find(name); old != core_->clips.end())
+    if (old != core_->clips.end())
         for (auto& [id, v] : core_->voices)
             if (v.clip == old->second) {
                 core_->halt(v, id);
@@ -198,7 +248,21 @@ bool AudioDevice::loadClip(const std::string& name, const SampleBuffer& buffer) 
     return true;
 }
 
+void AudioDevice::addPendingClip(const std::string& name) {
+    if (!core_->clips.count(name)) core_->clips[name] = std::make_shared<Clip>();
+}
+
+void AudioDevice::setSampleWaiter(
+    std::function<std::shared_ptr<const SampleBuffer>(const std::string&)> wait) {
+    core_->waitForSamples = std::move(wait);
+}
+
 bool AudioDevice::hasClip(std::string_view name) const { return core_->clips.count(name) > 0; }
+
+bool AudioDevice::clipPending(std::string_view name) const {
+    auto it = core_->clips.find(name);
+    return it != core_->clips.end() && it->second->pending();
+}
 
 double AudioDevice::clipSeconds(std::string_view name) const {
     auto it = core_->clips.find(name);

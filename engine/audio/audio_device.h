@@ -14,6 +14,7 @@
 //    sound card, so the game never fails and isPlaying stays meaningful.
 // The engine calls advance(frameSeconds) every frame in both modes; the real
 // mode ignores it. Everything runs on the main thread.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,8 +85,18 @@ public:
     // Copies a buffer in as a clip; a name loaded again replaces the clip
     // (stopping voices that play the old one).
     [[nodiscard]] bool loadClip(const std::string& name, const SampleBuffer& buffer);
+    // The same without a copy: the clip plays the shared samples. The
+    // samples of a pending clip fill it in place.
+    [[nodiscard]] bool loadClip(const std::string& name, std::shared_ptr<const SampleBuffer> buffer);
+    // A clip whose samples are still being made: voices may choose it; until
+    // they arrive a one-shot plays silently and a loop starts when they do.
+    void addPendingClip(const std::string& name);
+    // Virtual mode: playing a pending clip asks this for its samples, which
+    // may wait (headless runs keep their simulated clock exact).
+    void setSampleWaiter(std::function<std::shared_ptr<const SampleBuffer>(const std::string&)> wait);
     bool hasClip(std::string_view name) const;
-    double clipSeconds(std::string_view name) const;  // -1 for an unknown clip
+    bool clipPending(std::string_view name) const;
+    double clipSeconds(std::string_view name) const;  // -1 for an unknown clip, 0 while pending
     size_t clipCount() const;
 
     SoundVoice createVoice();

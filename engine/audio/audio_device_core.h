@@ -3,6 +3,7 @@
 // weak reference, so a voice that outlives its device simply goes quiet.
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,9 +14,15 @@
 namespace engine::audio_detail {
 
 struct Clip {
-    std::vector<int16_t> pcm;  // owned copy; the chunk points into it
+    // Shared with the sound bank (no copy); the chunk points into it. Null
+    // while the sound is still being rendered: the clip is pending.
+    std::shared_ptr<const SampleBuffer> buffer;
     Mix_Chunk* chunk = nullptr;
     double seconds = 0.0;
+    bool pending() const { return !buffer; }
+    // Takes the samples and makes the mixer chunk (real mode); false when the mixer refuses.
+    bool fill(std::shared_ptr<const SampleBuffer> samples, bool real);
+    bool makeChunk();
     ~Clip();
 };
 
@@ -30,6 +37,7 @@ struct Voice {
     bool isMusic = false;
     VoiceState state = VoiceState::Stopped;
     int channel = -1;        // real mode: the mixer channel it was given
+    bool waiting = false;    // a loop played before its clip was ready: starts when it arrives
     double startedAt = 0.0;  // virtual mode: clock at play/resume
     double offset = 0.0;     // virtual mode: position at that moment
 };
@@ -47,6 +55,8 @@ struct DeviceCore {
     int nextVoiceId = 0;
     std::map<std::string, std::shared_ptr<Clip>, std::less<>> clips;
     std::map<int, Voice> voices;
+    // Virtual mode: gives the samples of a pending clip, waiting for them.
+    std::function<std::shared_ptr<const SampleBuffer>(const std::string&)> waitForSamples;
 
     Voice* voice(int id);
     bool real() const { return open && !virtualMode; }

@@ -1,8 +1,10 @@
 #pragma once
 // The engine's audio system: at start-up it opens the device (virtual in
-// headless runs), renders the sound bank of the data folder's "Audio/" (or
-// loads it from the disk cache) and loads every sound as a clip; each frame
-// it moves the device's playback clock.
+// headless runs) and starts rendering the sound bank of the data folder's
+// "Audio/" (or loading it from the disk cache) in the background; every
+// sound is a clip at once, pending until its samples are ready (silent
+// meanwhile; a headless run waits for a sound it plays). Each frame it fills
+// the clips that became ready and moves the device's playback clock.
 //
 // The cache folder is the TAVELLE_SOUND_CACHE environment variable when set,
 // else "sound-cache" in the user's data folder. The rendered bank is kept for
@@ -32,7 +34,9 @@ public:
 
 private:
     AudioDevice device_;
-    std::shared_ptr<const SoundBank> bank_;
+    std::shared_ptr<SoundBank> bank_;
+    size_t readyCursor_ = 0;
+    bool bankComplete_ = false;
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -144,59 +147,174 @@ bool SoundBank::addMusic(MusicDesc music) {
     return true;
 }
 
-void SoundBank::render(const std::filesystem::path& cacheFolder, int threads) {
-    const SoundCache cache(cacheFolder);
-    const size_t jobs = effects_.size() + music_.size();
-    std::vector<SampleBuffer> results(jobs);
-    std::atomic<size_t> next{0};
-    std::atomic<int> rendered{0}, cached{0};
-    auto start = std::chrono::steady_clock::now();
+struct SoundBank::State {
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::map<std::string, std::shared_ptr<const SampleBuffer>, std::less<>> buffers;
+    std::vector<std::pair<std::string, std::shared_ptr<const SampleBuffer>>> ready;  // in finishing order
+    struct Job {
+        const std::string* name = nullptr;
+        const EffectDesc* effect = nullptr;
+        const MusicDesc* music = nullptr;
+    };
+    std::deque<Job> queue;  // jobs not taken yet
+    std::vector<std::thread> workers;
+    std::atomic<bool> stop{false};
+    size_t pending = 0;  // jobs of the running render not finished yet
+    int rendered = 0, fromCache = 0;
+    std::set<std::string, std::less<>> waiting;  // described, not ready yet
 
-    // The themes are the longest jobs, so they are taken first.
-    auto work = [&] {
-        for (size_t j; (j = next++) < jobs;) {
-            const bool isMusic = j < music_.size();
-            const std::string& name = isMusic ? music_[j].name : effects_[j - music_.size()].name;
-            const std::string key = isMusic ? soundCacheKey("music", name, music_[j].canonical)
-                                            : soundCacheKey("effect", name,
-                                                            effects_[j - music_.size()].canonical);
-            if (auto hit = cache.load(name, key)) {
-                results[j] = std::move(*hit);
-                ++cached;
-                continue;
+    ~State() {
+        stop = true;
+        for (std::thread& t : workers) t.join();
+    }
+};
+
+void SoundBank::render(const std::filesystem::path& cacheFolder, int threads) {
+    startRender(cacheFolder, {}, threads);
+    finishRender();
+}
+
+void SoundBank::startRender(const std::filesystem::path& cacheFolder, const std::vector<std::string>& first,
+                            int threads) {
+    finishRender();
+    if (!state_) state_ = std::make_shared<State>();
+    // The workers see the state by address: it outlives them (its
+    // destructor stops and joins them), and it stays put when the bank moves.
+    State* state = state_.get();
+    {
+        std::lock_guard lock(state->mutex);
+        // The themes (the longest jobs) first, then the effects; prefer()
+        // moves the sounds asked for to the front.
+        state->queue.clear();
+        // A render stopped half-way resumes with the sounds it has not made.
+        const bool resume = !state->buffers.empty();
+        for (const MusicDesc& m : music_)
+            if (!resume || !state->buffers.count(m.name)) state->queue.push_back({&m.name, nullptr, &m});
+        for (const EffectDesc& e : effects_)
+            if (!resume || !state->buffers.count(e.name)) state->queue.push_back({&e.name, &e, nullptr});
+        state->pending = state->queue.size();
+        if (!resume) state->rendered = state->fromCache = 0;
+        for (const State::Job& j : state->queue)
+            if (!state->buffers.count(*j.name)) state->waiting.insert(*j.name);
+    }
+    prefer(first);
+    const size_t jobs = state->pending;
+    const auto start = std::chrono::steady_clock::now();
+    auto work = [state, cache = SoundCache(cacheFolder), start, jobs] {
+        while (!state->stop) {
+            State::Job job;
+            {
+                std::lock_guard lock(state->mutex);
+                if (state->queue.empty()) return;
+                job = state->queue.front();
+                state->queue.pop_front();
             }
-            results[j] = isMusic ? renderMusic(music_[j]) : renderEffect(effects_[j - music_.size()]);
-            cache.store(name, key, results[j]);
-            ++rendered;
+            const std::string key = job.music ? soundCacheKey("music", *job.name, job.music->canonical)
+                                              : soundCacheKey("effect", *job.name, job.effect->canonical);
+            auto buffer = std::make_shared<SampleBuffer>();
+            bool cached = false;
+            if (auto hit = cache.load(*job.name, key)) {
+                *buffer = std::move(*hit);
+                cached = true;
+            } else {
+                *buffer = job.music ? renderMusic(*job.music) : renderEffect(*job.effect);
+                cache.store(*job.name, key, *buffer);
+            }
+            std::lock_guard lock(state->mutex);
+            state->buffers[*job.name] = buffer;
+            state->ready.emplace_back(*job.name, buffer);
+            state->waiting.erase(*job.name);
+            ++(cached ? state->fromCache : state->rendered);
+            if (--state->pending == 0) {
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - start);
+                log("audio: " + std::to_string(jobs) + " sounds ready (" + std::to_string(state->rendered) +
+                    " rendered, " + std::to_string(state->fromCache) + " from cache) in " +
+                    std::to_string(ms.count()) + " ms");
+            }
+            state->changed.notify_all();
         }
     };
     int count = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     count = static_cast<int>(std::min<size_t>(static_cast<size_t>(count), std::max<size_t>(1, jobs)));
-    std::vector<std::thread> pool;
-    for (int i = 1; i < count; ++i) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-
-    for (size_t j = 0; j < jobs; ++j) {
-        const std::string& name = j < music_.size() ? music_[j].name : effects_[j - music_.size()].name;
-        buffers_[name] = std::move(results[j]);
-    }
-    stats_.rendered = rendered;
-    stats_.fromCache = cached;
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    log("audio: " + std::to_string(jobs) + " sounds ready (" + std::to_string(stats_.rendered) +
-        " rendered, " + std::to_string(stats_.fromCache) + " from cache) in " + std::to_string(ms.count()) +
-        " ms");
+    for (int i = 0; i < count; ++i) state->workers.emplace_back(work);
 }
 
-const SampleBuffer* SoundBank::find(std::string_view name) const {
-    auto it = buffers_.find(name);
-    return it == buffers_.end() ? nullptr : &it->second;
+void SoundBank::prefer(const std::vector<std::string>& names) const {
+    if (!state_ || names.empty()) return;
+    std::lock_guard lock(state_->mutex);
+    std::set<std::string, std::less<>> wanted(names.begin(), names.end());
+    std::stable_partition(state_->queue.begin(), state_->queue.end(),
+                          [&](const State::Job& j) { return wanted.count(*j.name) != 0; });
+}
+
+void SoundBank::stopRender() {
+    if (!state_) return;
+    state_->stop = true;
+    for (std::thread& t : state_->workers) t.join();
+    state_->workers.clear();
+    state_->stop = false;
+    std::lock_guard lock(state_->mutex);
+    state_->queue.clear();
+    state_->waiting.clear();
+    state_->pending = 0;
+    state_->changed.notify_all();
+}
+
+bool SoundBank::complete() const {
+    if (!state_) return effects_.empty() && music_.empty();
+    std::lock_guard lock(state_->mutex);
+    return state_->pending == 0 && state_->buffers.size() >= effects_.size() + music_.size();
+}
+
+void SoundBank::finishRender() {
+    if (!state_) return;
+    for (std::thread& t : state_->workers) t.join();
+    state_->workers.clear();
+    std::lock_guard lock(state_->mutex);
+    stats_.rendered = state_->rendered;
+    stats_.fromCache = state_->fromCache;
+}
+
+bool SoundBank::rendering() const {
+    if (!state_) return false;
+    std::lock_guard lock(state_->mutex);
+    return state_->pending > 0;
+}
+
+const SampleBuffer* SoundBank::find(std::string_view name) const { return shared(name).get(); }
+
+std::shared_ptr<const SampleBuffer> SoundBank::shared(std::string_view name) const {
+    if (!state_) return nullptr;
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->buffers.find(name);
+    return it == state_->buffers.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const SampleBuffer> SoundBank::waitFor(std::string_view name) const {
+    if (!state_) return nullptr;
+    std::unique_lock lock(state_->mutex);
+    state_->changed.wait(lock, [&] { return state_->waiting.count(name) == 0 || state_->pending == 0; });
+    auto it = state_->buffers.find(name);
+    return it == state_->buffers.end() ? nullptr : it->second;
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<const SampleBuffer>>> SoundBank::readySince(
+    size_t* cursor) const {
+    std::vector<std::pair<std::string, std::shared_ptr<const SampleBuffer>>> out;
+    if (!state_) return out;
+    std::lock_guard lock(state_->mutex);
+    for (size_t i = *cursor; i < state_->ready.size(); ++i) out.push_back(state_->ready[i]);
+    *cursor = state_->ready.size();
+    return out;
 }
 
 std::vector<std::string> SoundBank::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, buffer] : buffers_) out.push_back(name);
+    if (!state_) return out;
+    std::lock_guard lock(state_->mutex);
+    for (const auto& [name, buffer] : state_->buffers) out.push_back(name);
     return out;
 }
 
@@ -221,10 +339,16 @@ const MusicDesc* SoundBank::music(std::string_view name) const {
 void SoundBank::loadInto(AudioDevice& device) const {
     // Each clip that fails is logged by the device and stays silent.
     int failed = 0;
-    for (const auto& [name, buffer] : buffers_)
-        if (!device.loadClip(name, buffer)) ++failed;
+    size_t total = 0;
+    if (state_) {
+        std::lock_guard lock(state_->mutex);
+        total = state_->buffers.size();
+        for (const auto& [name, buffer] : state_->buffers)
+            if (!device.loadClip(name, buffer)) ++failed;
+        for (const std::string& name : state_->waiting) device.addPendingClip(name);
+    }
     if (failed)
-        log("audio: " + std::to_string(failed) + " of " + std::to_string(buffers_.size()) +
+        log("audio: " + std::to_string(failed) + " of " + std::to_string(total) +
             " sounds could not be loaded and stay silent");
 }
 

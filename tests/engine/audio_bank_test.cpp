@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_cache.h"
 #include "engine/audio/sound_measure.h"
@@ -201,6 +202,52 @@ TEST(AudioBankCache, DamagedEntryIsRenderedAgain) {
     EXPECT_EQ(second.stats().rendered, 1);
     EXPECT_TRUE(logs.contains("audio cache: damaged entry tick."));
     EXPECT_EQ(second.find("tick")->samples, first.find("tick")->samples);
+}
+
+TEST(AudioBankBackground, SoundsAskedForComeFirstAndEachIsHeldOnce) {
+    SmallBank small;
+    SoundBank bank;
+    ASSERT_TRUE(bank.loadDescriptions(small.dir.path, "Audio/"));
+    bank.startRender("", {"hum loop"}, 1);
+    const auto hum = bank.waitFor("hum loop");
+    ASSERT_NE(hum, nullptr);
+    EXPECT_TRUE(hum->loop);
+    EXPECT_EQ(bank.waitFor("no such sound"), nullptr);
+    bank.finishRender();
+    EXPECT_TRUE(bank.complete());
+    EXPECT_FALSE(bank.rendering());
+    size_t cursor = 0;
+    const auto ready = bank.readySince(&cursor);
+    ASSERT_EQ(ready.size(), 3u);
+    EXPECT_EQ(ready[0].first, "hum loop");  // one worker: the sound asked for was made first
+    EXPECT_EQ(bank.readySince(&cursor).size(), 0u);
+
+    // The device plays the bank's samples: no second copy.
+    AudioDevice device{AudioDeviceOptions{.virtualClock = true}};
+    const long before = bank.shared("tick").use_count();
+    bank.loadInto(device);
+    EXPECT_EQ(bank.shared("tick").use_count(), before + 1);
+    EXPECT_DOUBLE_EQ(device.clipSeconds("tick"), bank.find("tick")->seconds());
+}
+
+TEST(AudioBankBackground, AStoppedRenderGoesOnWithWhatIsLeft) {
+    SmallBank small;
+    SoundBank bank;
+    ASSERT_TRUE(bank.loadDescriptions(small.dir.path, "Audio/"));
+    bank.startRender("", {"tick"}, 1);
+    ASSERT_NE(bank.waitFor("tick"), nullptr);
+    bank.stopRender();
+    EXPECT_FALSE(bank.rendering());
+    EXPECT_GE(bank.names().size(), 1u);
+    // Going on: every sound is a clip at once (the missing ones pending),
+    // and none is made twice.
+    bank.startRender("", {}, 1);
+    AudioDevice device{AudioDeviceOptions{.virtualClock = true}};
+    bank.loadInto(device);
+    EXPECT_EQ(device.clipCount(), 3u);
+    bank.finishRender();
+    EXPECT_TRUE(bank.complete());
+    EXPECT_EQ(bank.stats().rendered, 3);
 }
 
 TEST(AudioBankCache, KeysFollowNameDescriptionAndKind) {

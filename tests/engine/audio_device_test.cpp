@@ -141,6 +141,51 @@ TEST_F(VirtualDevice, UnknownClipsAndLostDevicesDoNothing) {
     survivor.stop();
 }
 
+TEST_F(VirtualDevice, PendingClipsAreSilentUntilTheirSamplesArriveAndLoopsStartThen) {
+    device.addPendingClip("theme");
+    device.addPendingClip("chime");
+    EXPECT_TRUE(device.clipPending("theme"));
+    EXPECT_FALSE(device.clipPending("pop"));
+    SoundVoice theme = device.createVoice(), chime = device.createVoice();
+    ASSERT_TRUE(theme.setClip("theme"));
+    ASSERT_TRUE(chime.setClip("chime"));
+    theme.setLoop(true);
+    theme.play();  // a loop waits, and counts as playing
+    chime.play();  // a one-shot not ready is simply not heard
+    EXPECT_TRUE(theme.isPlaying());
+    EXPECT_FALSE(chime.isPlaying());
+    device.advance(0.4);
+
+    const auto samples = std::make_shared<const SampleBuffer>(silence(0.25, true));
+    ASSERT_TRUE(device.loadClip("theme", samples));
+    ASSERT_TRUE(device.loadClip("chime", samples));
+    EXPECT_FALSE(device.clipPending("theme"));
+    EXPECT_DOUBLE_EQ(device.clipSeconds("theme"), 0.25);
+    EXPECT_GT(samples.use_count(), 2);  // the device plays the caller's samples, not a copy
+    device.advance(1.0);
+    EXPECT_TRUE(theme.isPlaying());  // started on arrival, looping
+    EXPECT_FALSE(chime.isPlaying());
+    chime.play();
+    EXPECT_TRUE(chime.isPlaying());
+}
+
+TEST_F(VirtualDevice, AWaiterMakesAPendingClipPlayAtOnce) {
+    std::vector<std::string> asked;
+    device.setSampleWaiter([&asked](const std::string& name) {
+        asked.push_back(name);
+        return std::make_shared<const SampleBuffer>(silence(0.5));
+    });
+    device.addPendingClip("late");
+    SoundVoice v = device.createVoice();
+    ASSERT_TRUE(v.setClip("late"));
+    v.play();
+    EXPECT_TRUE(v.isPlaying());
+    device.advance(0.6);
+    EXPECT_FALSE(v.isPlaying());
+    v.play();  // filled once: not asked again
+    EXPECT_EQ(asked, std::vector<std::string>{"late"});
+}
+
 TEST(AudioDeviceReal, DummyDriverOpensAndPlaysLogically) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     LogCapture logs;
