@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -190,6 +191,65 @@ TEST(Art, SecondRasterizationComesFromTheDiskCache) {
     const std::string key = RasterCache::keyFor(kSquare, 20, 10);
     std::ofstream(dir.path() / "cache" / (key + ".rgba"), std::ios::trunc) << "TVR1garbage";
     EXPECT_FALSE(cache.load(key).has_value());
+}
+
+TEST(Art, IndexKeepsNativeSizesSoAnUnchangedFileIsNeitherReadNorParsed) {
+    prefs_test::TempDir dir;
+    fs::create_directories(dir.path() / "Art" / "Icons");
+    const fs::path svg = dir.path() / "Art" / "Icons" / "sq.svg";
+    std::ofstream(svg) << kSquare;
+    DataFolder data(dir.path().string());
+    SpriteManifest m;
+    m.load(data);
+    const std::vector<SpriteInfo> list{*m.find("sq")};
+    const RasterCache cache((dir.path() / "cache").string());
+    const auto first = rasterizeSprites(data, cache, list, 0.5f, 1);
+    ASSERT_EQ(first[0].bitmap.width, 20);
+    EXPECT_TRUE(fs::exists(dir.path() / "cache" / "svg-index.tsv"));
+
+    // Bytes that are no SVG at all, with the same size and time: the index
+    // is trusted, so the file is not even read.
+    const auto stamp = fs::last_write_time(svg);
+    std::ofstream(svg, std::ios::trunc) << std::string(std::string(kSquare).size(), 'x');
+    fs::last_write_time(svg, stamp);
+    auto again = rasterizeSprites(data, cache, list, 0.5f, 1);
+    EXPECT_TRUE(again[0].error.empty()) << again[0].error;
+    EXPECT_TRUE(again[0].fromCache);
+    EXPECT_EQ(again[0].nativeSize, glm::vec2(40.f, 20.f));
+    EXPECT_EQ(again[0].bitmap.pixels, first[0].bitmap.pixels);
+
+    // A touched file with the same bytes is confirmed by its digest.
+    std::ofstream(svg, std::ios::trunc) << kSquare;
+    fs::last_write_time(svg, stamp + std::chrono::seconds(5));
+    again = rasterizeSprites(data, cache, list, 0.5f, 1);
+    EXPECT_TRUE(again[0].fromCache);
+    EXPECT_EQ(again[0].nativeSize, glm::vec2(40.f, 20.f));
+
+    // Changed art is read, parsed and rasterized at its new size, also by a
+    // later process that reads the index from disk.
+    std::string wider = kSquare;
+    wider.replace(wider.find("width=\"40\""), 10, "width=\"80\"");
+    std::ofstream(svg, std::ios::trunc) << wider;
+    fs::last_write_time(svg, stamp + std::chrono::seconds(10));
+    again = rasterizeSprites(data, cache, list, 0.5f, 1);
+    EXPECT_FALSE(again[0].fromCache);
+    EXPECT_EQ(again[0].nativeSize, glm::vec2(80.f, 20.f));
+    EXPECT_EQ(again[0].bitmap.width, 40);
+
+    // A later process reads the index from disk; damaged lines are skipped.
+    fs::create_directories(dir.path() / "cache2");
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        fs::last_write_time(svg).time_since_epoch())
+                        .count();
+    std::ofstream(dir.path() / "cache2" / "svg-index.tsv")
+        << "no tab here\n"
+        << svg.string() << "\t1 2 short 3 4\n"
+        << svg.string() << "\t" << fs::file_size(svg) << " " << ns << " " << RasterCache::digestOf(wider)
+        << " 60 30\n";
+    const RasterCache later((dir.path() / "cache2").string());
+    again = rasterizeSprites(data, later, list, 0.5f, 1);
+    EXPECT_EQ(again[0].nativeSize, glm::vec2(60.f, 30.f));  // what the index says, not parsed again
+    EXPECT_EQ(again[0].bitmap.width, 30);
 }
 
 TEST(Art, MissingSpritesBecomeOneLoggedPlaceholder) {
