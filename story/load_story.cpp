@@ -21,13 +21,54 @@ bool parseCount(std::string_view text, int& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size() && !text.empty();
 }
 
-// Reads a string member; false when absent or not a string.
-bool member(simdjson::dom::object step, std::string_view name, std::string& out) {
-    std::string_view v;
-    if (step[name].get(v) != simdjson::SUCCESS) return false;
-    out.assign(v);
-    return true;
-}
+// A step's members, sorted in one pass over the object: "cO" and "cC", and
+// the numbered ones ("n1", "np2", "nCPP3", ...) by their name and number
+// (1 to 4). Other members are ignored; the first of a repeated name counts.
+class StepFields {
+public:
+    static constexpr std::string_view kLetter[] = {"n", "np", "p", "d"};
+    static constexpr std::string_view kVisitor[] = {"nC", "nS", "nCP", "nCPP", "CG"};
+
+    void read(simdjson::dom::object step) {
+        *this = StepFields{};
+        for (auto field : step) {
+            const std::string_view key = field.key;
+            if (key == "cO") keep(counts_[0], field.value);
+            else if (key == "cC") keep(counts_[1], field.value);
+            else if (key.size() >= 2 && key.back() >= '1' && key.back() <= '4') {
+                const int number = key.back() - '1';
+                const std::string_view name = key.substr(0, key.size() - 1);
+                for (int i = 0; i < 9; ++i)
+                    if (name == (i < 4 ? kLetter[i] : kVisitor[i - 4]))
+                        keep(numbered_[i][number], field.value);
+            }
+        }
+    }
+    // false when absent or not a string
+    bool count(int which, std::string_view& out) const { return get(counts_[which], out); }
+    bool letter(int field, int number, std::string_view& out) const {
+        return get(numbered_[field][number - 1], out);
+    }
+    bool visitor(int field, int number, std::string_view& out) const {
+        return get(numbered_[4 + field][number - 1], out);
+    }
+
+private:
+    struct Slot {
+        bool present = false;
+        simdjson::dom::element value;
+    };
+    static void keep(Slot& slot, simdjson::dom::element value) {
+        if (slot.present) return;
+        slot.present = true;
+        slot.value = value;
+    }
+    static bool get(const Slot& slot, std::string_view& out) {
+        return slot.present && slot.value.get_string().get(out) == simdjson::SUCCESS;
+    }
+    Slot counts_[2];
+    Slot numbered_[9][4];
+};
 
 bool fail(std::string message) {
     LoadStory::loadError = std::move(message);
@@ -84,49 +125,54 @@ bool LoadStory::LoadFromText(std::string_view text, std::string_view source) {
     simdjson::dom::array items;
     if (root["items"].get(items) != simdjson::SUCCESS) return fail(src + ": no array \"items\"");
     size_t index = 0;
+    StepFields fields;
     for (simdjson::dom::element item : items) {
-        const std::string where = src + ": items[" + std::to_string(index++) + "]";
+        // Where a problem is, built only when there is one.
+        const size_t itemIndex = index++;
+        auto where = [&] { return src + ": items[" + std::to_string(itemIndex) + "]"; };
         simdjson::dom::object step;
         int64_t k = 0;
         if (item.get(step) != simdjson::SUCCESS || step["k"].get(k) != simdjson::SUCCESS)
-            return fail(where + ": a step needs a number \"k\"");
-        const std::string at = where + " (step " + std::to_string(k) + ")";
-        std::string countText;
+            return fail(where() + ": a step needs a number \"k\"");
+        auto at = [&] { return where() + " (step " + std::to_string(k) + ")"; };
+        fields.read(step);
+        std::string_view countText;
         int count = 0;
-        if (!member(step, "cO", countText) || !parseCount(countText, count))
-            return fail(at + ": \"cO\" is not a decimal number");
+        if (!fields.count(0, countText) || !parseCount(countText, count))
+            return fail(at() + ": \"cO\" is not a decimal number");
         if (count >= 0 && count <= 4) {
-            std::vector<std::string> list{countText};
+            std::vector<std::string> list;
+            list.reserve(1 + 4 * static_cast<size_t>(count));
+            list.emplace_back(countText);
             for (int i = 1; i <= count; ++i) {
-                for (const char* m : {"n", "np", "p", "d"}) {
-                    std::string v;
-                    const std::string name = m + std::to_string(i);
-                    if (!member(step, name, v))
-                        return fail(at + ": letter " + std::to_string(i) + " has no \"" + name + "\"");
-                    list.push_back(std::move(v));
+                for (int f = 0; f < 4; ++f) {
+                    std::string_view v;
+                    if (!fields.letter(f, i, v))
+                        return fail(at() + ": letter " + std::to_string(i) + " has no \"" +
+                                    std::string(StepFields::kLetter[f]) + std::to_string(i) + "\"");
+                    list.emplace_back(v);
                 }
             }
             if (!transformPositionLetters.emplace(static_cast<int>(k), std::move(list)).second)
-                return fail(at + ": step " + std::to_string(k) + " appears twice");
+                return fail(at() + ": step " + std::to_string(k) + " appears twice");
         }
-        if (!member(step, "cC", countText) || !parseCount(countText, count))
-            return fail(at + ": \"cC\" is not a decimal number");
+        if (!fields.count(1, countText) || !parseCount(countText, count))
+            return fail(at() + ": \"cC\" is not a decimal number");
         if (count >= 0 && count <= 4) {
-            std::vector<std::string> list{countText};
+            std::vector<std::string> list;
+            list.reserve(1 + 5 * static_cast<size_t>(count));
+            list.emplace_back(countText);
             for (int j = 1; j <= count; ++j) {
-                for (const char* m : {"nC", "nS", "nCP", "nCPP", "CG"}) {
-                    std::string v;
-                    const std::string name = m + std::to_string(j);
-                    if (!member(step, name, v))
-                        return fail(at + ": visitor " + std::to_string(j) + " has no \"" + name + "\"");
-                    list.push_back(std::move(v));
+                for (int f = 0; f < 5; ++f) {
+                    std::string_view v;
+                    if (!fields.visitor(f, j, v))
+                        return fail(at() + ": visitor " + std::to_string(j) + " has no \"" +
+                                    std::string(StepFields::kVisitor[f]) + std::to_string(j) + "\"");
+                    list.emplace_back(v);
                 }
             }
-            if (count == 1)
-                engine::log("LoadStory visitor " + list[1] + " " + list[2] + " " + list[3] + " " + list[4] +
-                            " " + list[5]);
             if (!transformCharacters.emplace(static_cast<int>(k), std::move(list)).second)
-                return fail(at + ": step " + std::to_string(k) + " appears twice");
+                return fail(at() + ": step " + std::to_string(k) + " appears twice");
         }
     }
     return true;
