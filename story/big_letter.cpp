@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/money_controller.h"
 #include "core/pool_objects.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
@@ -325,7 +326,7 @@ int BigLetter::GetCount(const std::string& name) { return Game::prefs().getInt(n
 
 void BigLetter::AddOrTakeCount(const std::string& paramName, int i) {
     const int16_t amount = static_cast<int16_t>(i);
-    Game::prefs().setInt(paramName, Game::prefs().getInt(paramName) + amount);
+    Game::prefs().setInt(paramName, AddSaturated(Game::prefs().getInt(paramName), amount));
 }
 
 }  // namespace tavelle

@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "core/bounded_wait.h"
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "core/game_manager.h"
 #include "core/pool_objects.h"
+#include "core/saturating.h"
 #include "core/store_conventions.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
@@ -165,8 +167,8 @@ int LetterManager::LetterCount(int step) {
 void LetterManager::SendNewCicle() {
     auto& prefs = Game::prefs();
     // The day ends: the sleep starts.
-    prefs.setInt("CountDayCicle", prefs.getInt("CountDayCicle") + 1);
-    TickStamp::write("DreamCTimer", engine::addSeconds(Game::now(), kSleepSeconds));
+    prefs.setInt("CountDayCicle", AddSaturated(prefs.getInt("CountDayCicle"), 1));
+    TickStamp::write("DreamCTimer", BoundedWait::FromNow(kSleepSeconds));
     for (engine::GameObject* o : Game::engine().world().findAllWithTag("Collider"))
         if (auto* c = o->getComponent<engine::Collider2D>()) c->setEnabled(false);
     const int stage = prefs.getInt("TutorStart");
@@ -252,18 +254,18 @@ void LetterManager::LetsCheck() {
     engine::log("LetterManager.LetsCheck: countCircle " + std::to_string(p.countCircle));
     if (p.countCircle == kPauseAfterSteps) {
         p.countCircle = 0;
-        p.timerInterval = engine::addHours(Game::now(), kPauseHours);
+        p.timerInterval = BoundedWait::FromNow(kPauseHours * 3600.0);
     }
     const int step = prefs.getInt("PlayerProfileKey");
     if (PauseRuns(p) || step == kLastStep) {
         if (step == kLastStep) fillOptionalLetters(LoadStory::profile);
         return;
     }
-    p.countCircle += 1;
+    p.countCircle = AddSaturated(p.countCircle, 1);
     prefs.setInt("CharacterInShopLisenedBells", 0);
     resetSlotKeys();
     for (int n = 0; n < kSlots; ++n) p.letterBool(n) = false;
-    prefs.setInt("PlayerProfileKey", prefs.getInt("PlayerProfileKey", 0) + 1);
+    prefs.setInt("PlayerProfileKey", AddSaturated(prefs.getInt("PlayerProfileKey", 0), 1));
     clearSlots(p);
 }
 
