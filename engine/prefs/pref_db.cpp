@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_files.h"
@@ -36,22 +37,34 @@ bool queryText(sqlite3* db, const char* sql, std::string& result, std::string& r
 }
 
 // Whether an SQLite result code says the file itself is at fault, as opposed
-// to a passing condition such as a lock, a full disk or an I/O error.
+// to a condition that leaves a good file unusable for now: no permission, a
+// read-only file or folder, a full disk, a lock, an I/O error.
 bool isDamageCode(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-        case SQLITE_AUTH:
-        case SQLITE_CANTOPEN:
-        case SQLITE_ERROR:  // e.g. a prefs table of another shape
         case SQLITE_SCHEMA:
         case SQLITE_FORMAT:
             return true;
         default:
             return false;
     }
+}
+
+// "file:" URI of `path` for SQLite, with the characters a URI gives a
+// meaning escaped.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            uri += buf;
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri + "?" + query;
 }
 
 std::string keyForLog(const std::string& key) { return printablePrefValue(PrefValue(key)); }
@@ -63,6 +76,10 @@ PrefDb::~PrefDb() {
     sqlite3_finalize(erase_);
     sqlite3_close_v2(db_);
 }
+
+int PrefDb::lastCode() const { return sqlite3_extended_errcode(db_); }
+
+int PrefDb::lastErrno() const { return sqlite3_system_errno(db_); }
 
 std::string PrefDb::errorText() const {
     return std::string(sqlite3_errmsg(db_)) + " (code " + std::to_string(sqlite3_extended_errcode(db_)) + ")";
@@ -77,8 +94,18 @@ bool PrefDb::exec(const char* sql, std::string& reason) {
     return false;
 }
 
-std::unique_ptr<PrefDb> PrefDb::open(const std::string& path, OpenError& error, int lockWaitMs) {
-    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true, lockWaitMs, error);
+std::unique_ptr<PrefDb> PrefDb::open(const std::string& path, OpenError& error, int lockWaitMs,
+                                     bool fullSync) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A store the game wrote is never empty: an empty file holds no game, and
+    // taking it over would hide whatever put it there.
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
+        error = {"the file is empty", true};
+        return nullptr;
+    }
+    return openWith(path, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Mode::Store, fullSync, lockWaitMs,
+                    error);
 }
 
 std::unique_ptr<PrefDb> PrefDb::openExisting(const std::string& path, OpenError& error) {
@@ -87,29 +114,63 @@ std::unique_ptr<PrefDb> PrefDb::openExisting(const std::string& path, OpenError&
         error = {"no such file", false};
         return nullptr;
     }
-    return openWith(path, SQLITE_OPEN_READWRITE, false, 2000, error);
+    return openWith(path, path, SQLITE_OPEN_READWRITE, Mode::Existing, true, 2000, error);
 }
 
-std::unique_ptr<PrefDb> PrefDb::openWith(const std::string& path, int flags, bool setJournal, int lockWaitMs,
-                                         OpenError& error) {
+std::unique_ptr<PrefDb> PrefDb::openReadOnly(const std::string& path, OpenError& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = {"no such file", false};
+        return nullptr;
+    }
+    std::unique_ptr<PrefDb> db = openWith(path, path, SQLITE_OPEN_READONLY, Mode::ReadOnly, true, 2000,
+                                          error);
+    if (db || error.damaged) return db;
+    // Where SQLite cannot even keep its lock and index files beside the
+    // store (a read-only folder or file system), the file is read as it lies.
+    OpenError second;
+    db = openWith(path, fileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, Mode::ReadOnly,
+                  true, 2000, second);
+    if (db || second.damaged) error = second;
+    return db;
+}
+
+std::map<std::string, PrefValue> PrefDb::salvage(const std::string& path) {
+    std::map<std::string, PrefValue> rows;
+    sqlite3* raw = nullptr;
+    const std::string uri = fileUri(path, "immutable=1");
+    const int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<PrefDb> db(new PrefDb(raw, path));
+    if (code != SQLITE_OK) return rows;
+    // In key order up to the first damaged page, then from the end back to
+    // the last one: what lies between is lost.
+    std::string ignored;
+    (void)db->readRows("SELECT key, kind, value FROM prefs", rows, ignored);
+    (void)db->readRows("SELECT key, kind, value FROM prefs ORDER BY key DESC", rows, ignored);
+    return rows;
+}
+
+std::unique_ptr<PrefDb> PrefDb::openWith(const std::string& path, const std::string& uri, int flags,
+                                         Mode mode, bool fullSync, int lockWaitMs, OpenError& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = {"it is a directory", true};
         return nullptr;
     }
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    int code = sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr);
     std::unique_ptr<PrefDb> db(new PrefDb(raw, path));  // closes `raw` on every path out
     if (code != SQLITE_OK) {
         bool exists = std::filesystem::exists(path, ec);
         error = {std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)),
-                 exists && isDamageCode(code)};
+                 exists && isDamageCode(code), raw ? sqlite3_extended_errcode(raw) : code,
+                 raw ? sqlite3_system_errno(raw) : 0};
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
     // Another process of the game holding a lock briefly should not count as a failure.
     sqlite3_busy_timeout(raw, lockWaitMs);
-    if (!db->checkAndPrepare(setJournal, error)) {
+    if (!db->checkAndPrepare(mode, fullSync, error)) {
         // SQLite's integrity report has one problem per line; the log wants one line.
         for (char& c : error.reason)
             if (c == '\n') c = ' ';
@@ -118,16 +179,61 @@ std::unique_ptr<PrefDb> PrefDb::openWith(const std::string& path, int flags, boo
     return db;
 }
 
-bool PrefDb::checkAndPrepare(bool setJournal, OpenError& error) {
+bool PrefDb::isForeign(OpenError& error) {
+    // Reading the schema is the first read of the file, so garbage fails here.
+    sqlite3_stmt* stmt = nullptr;
+    int code = sqlite3_prepare_v2(db_,
+                                  "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name "
+                                  "NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                                  -1, &stmt, nullptr);
+    std::vector<std::string> tables;
+    if (code == SQLITE_OK)
+        while ((code = sqlite3_step(stmt)) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (code != SQLITE_DONE) {
+        error = {"reading the schema: " + errorText(), isDamageCode(sqlite3_extended_errcode(db_)),
+                 sqlite3_extended_errcode(db_), sqlite3_system_errno(db_)};
+        return true;
+    }
+    for (const std::string& name : tables) {
+        if (name != "prefs") {
+            error = {"another program's database (it holds a table \"" + name + "\")", true};
+            return true;
+        }
+    }
+    if (tables.empty()) return false;
+    std::vector<std::string> columns;
+    stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs')", -1, &stmt, nullptr) ==
+        SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (columns != std::vector<std::string>{"key", "kind", "value"}) {
+        error = {"another program's database (its prefs table has other columns)", true};
+        return true;
+    }
+    hasTable_ = true;
+    return false;
+}
+
+bool PrefDb::checkAndPrepare(Mode mode, bool fullSync, OpenError& error) {
     std::string value;
     int code = SQLITE_OK;
     auto fail = [&](std::string reason, bool damaged) {
-        error = {std::move(reason), damaged};
+        error = {std::move(reason), damaged, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_)};
         return false;
     };
 
-    // The first statement reads the header, so garbage files fail here.
-    if (setJournal) {
+    // Nothing is changed before the file is known to be a store: another
+    // program's database is moved aside as it is.
+    if (isForeign(error)) return false;
+    if (mode == Mode::Store) {
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            error = {"the file can only be read", false, SQLITE_READONLY, sqlite3_system_errno(db_)};
+            return false;
+        }
         if (!queryText(db_, "PRAGMA journal_mode=WAL", value, error.reason, code))
             return fail(error.reason, isDamageCode(code));
         if (!queryText(db_, "PRAGMA journal_mode", value, error.reason, code))
@@ -135,21 +241,24 @@ bool PrefDb::checkAndPrepare(bool setJournal, OpenError& error) {
         // A file system without the shared memory WAL needs refuses it; the
         // file itself is fine, so it must not be moved aside.
         if (value != "wal") return fail("journal mode is \"" + value + "\" instead of \"wal\"", false);
-        if (!queryText(db_, "PRAGMA synchronous=FULL", value, error.reason, code))
-            return fail(error.reason, isDamageCode(code));
+        const char* sync = fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        const char* expected = fullSync ? "2" : "1";
+        if (!queryText(db_, sync, value, error.reason, code)) return fail(error.reason, isDamageCode(code));
         if (!queryText(db_, "PRAGMA synchronous", value, error.reason, code))
             return fail(error.reason, isDamageCode(code));
-        if (value != "2") return fail("synchronous is " + value + " instead of 2 (FULL)", false);
+        if (value != expected) return fail("synchronous is " + value + " instead of " + expected, false);
     }
     if (!queryText(db_, "PRAGMA integrity_check(1)", value, error.reason, code))
         return fail(error.reason, isDamageCode(code));
     if (value != "ok") return fail("integrity check failed: " + value, true);
+    if (mode == Mode::ReadOnly) return true;
 
     std::string reason;
     if (!exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
               " WITHOUT ROWID",
               reason))
-        return fail(reason, isDamageCode(sqlite3_errcode(db_)));
+        return fail(reason, isDamageCode(sqlite3_extended_errcode(db_)));
+    hasTable_ = true;
 
     const char* upsertSql =
         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
@@ -162,8 +271,13 @@ bool PrefDb::checkAndPrepare(bool setJournal, OpenError& error) {
 }
 
 bool PrefDb::loadAll(std::map<std::string, PrefValue>& out, std::string& reason) {
+    if (!hasTable_) return true;  // a store opened for reading before its first write
+    return readRows("SELECT key, kind, value FROM prefs", out, reason);
+}
+
+bool PrefDb::readRows(const char* sql, std::map<std::string, PrefValue>& out, std::string& reason) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         reason = "cannot read the prefs table: " + errorText();
         return false;
     }
@@ -220,6 +334,10 @@ bool PrefDb::loadAll(std::map<std::string, PrefValue>& out, std::string& reason)
 }
 
 bool PrefDb::commit(const PrefBatch& batch, std::string& reason) {
+    if (!upsert_) {
+        reason = "the store is open for reading only";
+        return false;
+    }
     if (!exec("BEGIN IMMEDIATE", reason)) return false;
     bool ok = true;
     if (batch.clearAll) ok = exec("DELETE FROM prefs", reason);

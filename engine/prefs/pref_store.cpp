@@ -1,5 +1,9 @@
 #include "engine/prefs/pref_store.h"
 
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -42,8 +46,9 @@ void removeOrphanCompanions(const std::string& path) {
 
 // Opens and loads the database; on failure fills `error`.
 std::unique_ptr<PrefDb> openAndLoad(const std::string& path, std::map<std::string, PrefValue>& values,
-                                    std::chrono::milliseconds lockWait, PrefDb::OpenError& error) {
-    std::unique_ptr<PrefDb> db = PrefDb::open(path, error, int(lockWait.count()));
+                                    const PrefStoreOptions& options, PrefDb::OpenError& error) {
+    std::unique_ptr<PrefDb> db = PrefDb::open(path, error, int(options.lockWait.count()),
+                                              options.syncCommits);
     if (db && !db->loadAll(values, error.reason)) {
         error.damaged = true;
         values.clear();
@@ -51,6 +56,27 @@ std::unique_ptr<PrefDb> openAndLoad(const std::string& path, std::map<std::strin
     }
     return db;
 }
+
+// What a failure to open or write means for the player. `readable`: the
+// save's values could be read.
+StoreNotice classify(int code, int sysErrno, bool readable) {
+    const int primary = code & 0xff;
+    if (sysErrno == ENOSPC || primary == SQLITE_FULL) return StoreNotice::DiskFull;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreNotice::InUse;
+    const bool denied = sysErrno == EACCES || sysErrno == EPERM || sysErrno == EROFS ||
+                        primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
+                        primary == SQLITE_CANTOPEN;
+    if (!readable) return StoreNotice::NoAccess;
+    return denied ? StoreNotice::ReadOnly : StoreNotice::CannotWrite;
+}
+
+std::string systemReason(int code, int sysErrno) {
+    std::string text = sqlite3_errstr(code);
+    if (sysErrno) text += std::string(", ") + std::strerror(sysErrno);
+    return text;
+}
+
+bool isBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 }  // namespace
 
@@ -76,19 +102,60 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
     removeOrphanCompanions(path);
 
     PrefDb::OpenError error;
-    std::unique_ptr<PrefDb> db = openAndLoad(path, store->values_, store->options_.lockWait, error);
+    std::unique_ptr<PrefDb> db = openAndLoad(path, store->values_, store->options_, error);
+    std::map<std::string, PrefValue> salvaged;
     if (!db && error.damaged) {
+        salvaged = PrefDb::salvage(path);
         std::string moveError;
         std::string aside = moveAsideBroken(path, store->stamp(), moveError);
+        const std::string kept = salvaged.empty()
+                                     ? ""
+                                     : "; " + std::to_string(salvaged.size()) + " values could still be read";
         if (aside.empty()) {
             log("prefs: " + path + " cannot be used (" + error.reason + ") and cannot be moved aside (" +
-                moveError + "); keeping preferences in memory only");
-            error.reason.clear();  // said already
-        } else {
-            log("prefs: " + path + " cannot be used (" + error.reason + "); moved it to " + aside +
-                " and starting with an empty store");
-            db = openAndLoad(path, store->values_, store->options_.lockWait, error);
+                moveError + ")" + kept + "; keeping preferences in memory only");
+            store->values_ = std::move(salvaged);
+            store->notice_ = StoreNotice::CannotWrite;
+            store->noticeDetail_ = path + ": " + error.reason + "; " + moveError;
+            store->path_.clear();
+            return store;
         }
+        log("prefs: " + path + " cannot be used (" + error.reason + "); moved it to " + aside + kept +
+            " and starting " + (salvaged.empty() ? "with an empty store" : "a fresh store with them"));
+        store->notice_ = StoreNotice::MovedAside;
+        store->noticeDetail_ = path + ": " + error.reason + "; moved to " + aside;
+        db = openAndLoad(path, store->values_, store->options_, error);
+        if (db) {
+            // The rows read from the damaged file are the fresh store's first frame.
+            for (auto& [key, value] : salvaged) store->store(key, std::move(value));
+        }
+    }
+    if (!db && !error.damaged && !error.reason.empty()) {
+        // A good file that cannot be opened for writing is read as it is, and
+        // the game runs on it; nothing is moved or changed.
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(path, ec);
+        PrefDb::OpenError readError;
+        std::unique_ptr<PrefDb> reader;
+        if (exists && !isBusy(error.code)) reader = PrefDb::openReadOnly(path, readError);
+        std::string loadError;
+        const bool loaded = reader && reader->loadAll(store->values_, loadError);
+        if (!loaded) store->values_.clear();
+        store->notice_ = classify(error.code, error.sysErrno, loaded || !exists);
+        store->noticeDetail_ = path + ": " + error.reason +
+                               (error.code ? " (" + systemReason(error.code, error.sysErrno) + ")" : "");
+        if (loaded)
+            logFailure("prefs: " + path + " can be read but not written (" + error.reason +
+                       "); the game runs on it and keeps its changes in memory only");
+        else if (exists)
+            logFailure("prefs: cannot open " + path + " (" + error.reason +
+                       (reader || readError.reason.empty() ? "" : "; reading it: " + readError.reason) +
+                       "); it is left as it is and preferences are kept in memory only");
+        else
+            logFailure("prefs: cannot create " + path + " (" + error.reason +
+                       "); keeping preferences in memory only");
+        store->path_.clear();
+        return store;
     }
     if (!db) {
         if (!error.reason.empty())
@@ -104,6 +171,21 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         store->path_.clear();
     }
     return store;
+}
+
+StoreNotice PrefStore::notice() const {
+    if (notice_ != StoreNotice::None && notice_ != StoreNotice::MovedAside) return notice_;
+    if (writer_ && writer_->failingCode() != 0)
+        return classify(writer_->failingCode(), writer_->failingErrno(), true);
+    return notice_;
+}
+
+std::string PrefStore::noticeDetail() const {
+    if (writer_ && writer_->failingCode() != 0 &&
+        (notice_ == StoreNotice::None || notice_ == StoreNotice::MovedAside))
+        return path_ + ": writing fails (" + systemReason(writer_->failingCode(), writer_->failingErrno()) +
+               ")";
+    return noticeDetail_;
 }
 
 std::string PrefStore::stamp() const { return options_.timestamp ? options_.timestamp() : localTimestamp(); }

@@ -38,16 +38,34 @@ struct PrefStoreOptions {
     // Test seam: called on the writer thread before each commit; true makes
     // the commit fail as a disk error would.
     std::function<bool()> failCommit;
+    // Test seam: false commits without a sync each time (synchronous=NORMAL),
+    // for the power-loss test's control run.
+    bool syncCommits = true;
+};
+
+// What the player should be told about the save, if anything.
+enum class StoreNotice {
+    None,
+    MovedAside,   // the file was damaged and was moved aside; what could be read was kept
+    ReadOnly,     // the save was read but may not be written (read-only file or folder)
+    DiskFull,     // the save was read but the disk is full
+    NoAccess,     // the save may not be read at all: the game runs without it, the file untouched
+    InUse,        // another program holds the save
+    CannotWrite,  // the save was read but writing it fails for another reason
 };
 
 class PrefStore {
 public:
-    // Opens the store at `path`, never throwing. A file that cannot be used
-    // (not a database, damaged, a directory, unreadable) is moved aside to
-    // "<path>.broken-<stamp>" with one log line and the store starts empty.
-    // When no file can be used at all (locked by another process, disk full,
-    // folder not writable) the store keeps its values in memory only, also
-    // logged. ":memory:" gives an in-memory store. Never returns nullptr.
+    // Opens the store at `path`, never throwing. Only a damaged file (not a
+    // database, corrupt, empty, a directory, another program's database) is
+    // moved aside, to "<path>.broken-<stamp>", with one log line; the rows
+    // that can still be read from it are kept in the fresh store. A good file
+    // that cannot be written (read-only, a read-only folder, a full disk) is
+    // loaded all the same and the game runs on it, keeping its changes in
+    // memory; one that cannot be read at all (no permission, locked by
+    // another process) is left untouched and the store starts empty in
+    // memory. Either way notice() says so. ":memory:" gives an in-memory
+    // store. Never returns nullptr.
     [[nodiscard]] static std::unique_ptr<PrefStore> open(const std::string& path,
                                                          PrefStoreOptions options = {});
     // A store without any file; endFrame and flush keep everything in memory.
@@ -99,6 +117,12 @@ public:
     const std::string& path() const { return path_; }
     bool onDisk() const { return writer_ != nullptr; }
 
+    // What happened to the save when it was opened, or, while commits keep
+    // failing, why progress is not being saved; None when all is well.
+    StoreNotice notice() const;
+    // The file and the system's reason behind notice(), for the log.
+    std::string noticeDetail() const;
+
 private:
     PrefStore(std::string path, PrefStoreOptions options);
     const PrefValue* find(const std::string& key, PrefKind kind) const;
@@ -112,6 +136,8 @@ private:
     uint64_t frameCount_ = 0;                   // frames handed to the writer
     std::unique_ptr<PrefWriter> writer_;        // null: in memory only
     mutable std::set<std::string> kindWarned_;  // keys already logged for a kind mix-up
+    StoreNotice notice_ = StoreNotice::None;    // from opening
+    std::string noticeDetail_;
 };
 
 }  // namespace engine

@@ -69,12 +69,20 @@ void PrefWriter::run() {
 
         std::string reason;
         bool ok;
+        int code = 0, sysErrno = 0;
         if (options_.failCommit && options_.failCommit()) {
             ok = false;
             reason = "simulated write failure";
+            code = 10;  // SQLITE_IOERR
         } else {
             ok = db_->commit(work, reason);
+            if (!ok) {
+                code = db_->lastCode();
+                sysErrno = db_->lastErrno();
+            }
         }
+        failingCode_ = ok ? 0 : (code ? code : 1);
+        failingErrno_ = sysErrno;
         const uint64_t written = work.lastFrame;
         if (ok) work.clear();  // frees the batch outside the lock
 

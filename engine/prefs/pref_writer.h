@@ -4,6 +4,7 @@
 // writer that falls behind folds several frames into one commit (still whole
 // frames only). A failed commit keeps its changes and is retried with a
 // growing pause; newer frames are folded on top meanwhile.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -44,6 +45,12 @@ public:
     // Newest frame known to be on disk.
     uint64_t committedFrame() const;
 
+    // While commits fail: SQLite's result code and the system's error number
+    // of the latest failure (a full disk, a file made read-only); 0 once a
+    // commit succeeds again.
+    int failingCode() const { return failingCode_.load(); }
+    int failingErrno() const { return failingErrno_.load(); }
+
 private:
     void run();
 
@@ -58,6 +65,8 @@ private:
     uint64_t flushRequests_ = 0;  // raised by each waitCommitted call
     uint64_t failedRequest_ = 0;  // newest flush request an attempt failed for
     bool stopping_ = false;
+    std::atomic<int> failingCode_{0};
+    std::atomic<int> failingErrno_{0};
 
     std::thread thread_;  // last, so it starts after everything above exists
 };

@@ -200,7 +200,8 @@ TEST(PrefStore, DeleteAllWipesEverythingBeforeItInTheFrame) {
     EXPECT_EQ(store->getString("LangName"), "de_DE");
 }
 
-// Files that cannot be used are moved aside and the game starts fresh.
+// Files that cannot be used are moved aside and the game starts fresh, with
+// whatever rows could still be read from them.
 TEST(PrefStore, BrokenFilesAreMovedAsideAndReplaced) {
     struct Case {
         const char* name;
@@ -243,7 +244,11 @@ TEST(PrefStore, BrokenFilesAreMovedAsideAndReplaced) {
         {
             auto store = PrefStore::open(path, fixedStamp("T"));
             ASSERT_TRUE(store->onDisk());
-            EXPECT_TRUE(store->keys().empty());
+            for (const std::string& key : store->keys()) {
+                EXPECT_EQ(key.rfind("key", 0), 0u) << key;
+                EXPECT_EQ(store->getString(key), std::string(100, 'v')) << key;
+            }
+            for (const std::string& key : store->keys()) store->deleteKey(key);
             store->setInt("fresh", 1);
         }
         const std::string aside = path + ".broken-T";
@@ -297,29 +302,52 @@ TEST(PrefStore, SideFilesGoWithTheirDatabase) {
     }
 }
 
-// A file the game may not read. Root reads everything, so as root the check
-// runs in a child process that has given up root for the "nobody" user.
-TEST(PrefStore, UnreadableFileIsMovedAside) {
-    prefs_test::TempDir dir;
-    const std::string path = dir.file("prefs.db");
-    { PrefStore::open(path)->setInt("a", 1); }
-    const bool root = geteuid() == 0;
-    const uid_t nobody = 65534;
-    if (root) {
-        ASSERT_EQ(chown(dir.path().c_str(), nobody, nobody), 0);
-        ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
-    }
-    fs::permissions(path, fs::perms::none);
-
-    auto openAsPlayer = [&] {
-        if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(10);
-        auto store = PrefStore::open(path, fixedStamp("T"));
-        bool fresh = store->onDisk() && store->keys().empty();
-        store.reset();
-        _exit(fresh && fs::exists(path + ".broken-T") ? 0 : 1);
+// Real file modes: a save the game may not read is left as it is, one it
+// may only read is played on without being changed, in a read-only folder
+// too. Root reads and writes everything, so as root each case runs in a
+// child process that has given up root for the "nobody" user.
+TEST(PrefStore, SavesTheGameMayNotWriteAreKept) {
+    struct Case {
+        const char* name;
+        fs::perms file, folder;
+        engine::StoreNotice notice;
+        int value;  // "a" as the game reads it
     };
-    EXPECT_EXIT(openAsPlayer(), ::testing::ExitedWithCode(0),
-                "prefs.db cannot be used .*moved it to .*prefs.db.broken-T");
+    const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms x = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {
+        {"unreadable file", fs::perms::none, fs::perms::all, engine::StoreNotice::NoAccess, 0},
+        {"read-only file", r, fs::perms::all, engine::StoreNotice::ReadOnly, 1},
+        {"read-only folder", r | fs::perms::owner_write, r | x, engine::StoreNotice::ReadOnly, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs_test::TempDir dir;
+        const std::string folder = dir.file("save");
+        const std::string path = folder + "/prefs.db";
+        fs::create_directories(folder);
+        { PrefStore::open(path)->setInt("a", 1); }
+        const bool root = geteuid() == 0;
+        const uid_t nobody = 65534;
+        if (root) {
+            ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+            ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+        }
+        fs::permissions(path, c.file);
+        fs::permissions(folder, c.folder);
+        auto openAsPlayer = [&] {
+            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(10);
+            auto store = PrefStore::open(path, fixedStamp("T"));
+            const bool ok = !store->onDisk() && store->getInt("a") == c.value && store->notice() == c.notice;
+            store->setInt("b", 2);  // the game goes on in memory
+            store.reset();
+            _exit(ok && fs::exists(path) && !fs::exists(path + ".broken-T") ? 0 : 1);
+        };
+        EXPECT_EXIT(openAsPlayer(), ::testing::ExitedWithCode(0), "prefs.db");
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(PrefStore::open(path)->getInt("a"), 1) << "the save is whole once it may be used again";
+    }
 }
 
 // A broken file in a folder the game may not change: nothing can be moved
