@@ -1,5 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -76,6 +78,15 @@ GameObject* SceneBuilder::buildTemplateInto(std::string_view name, GameObject* p
                     " (a template that includes itself?)");
         return nullptr;
     }
+    // A template that includes itself, directly or through others, would
+    // build without end (and with two such children, in exponential time).
+    if (std::find(building_.begin(), building_.end(), name) != building_.end()) {
+        std::string chain;
+        for (const std::string& t : building_) chain += t + " > ";
+        outer.error("template \"" + std::string(name) + "\" includes itself (" + chain + std::string(name) +
+                    ")");
+        return nullptr;
+    }
     std::optional<Json> doc = templates_ ? templates_(name) : std::nullopt;
     if (!doc) {
         outer.error("unknown template \"" + std::string(name) + "\"");
@@ -89,7 +100,9 @@ GameObject* SceneBuilder::buildTemplateInto(std::string_view name, GameObject* p
     LoadContext ctx;
     ctx.source = "Templates/" + std::string(name) + ".json";
     ctx.world = &world_;
+    building_.emplace_back(name);
     GameObject* root = buildObject((*doc)["root"], parent, ctx, depth);
+    building_.pop_back();
     ctx.fileRoot = root;
     for (auto& fix : ctx.fixups) fix();
     outer.errors += ctx.errors;

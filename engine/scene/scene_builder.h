@@ -51,6 +51,7 @@ private:
 
     World& world_;
     TemplateSource templates_;
+    std::vector<std::string> building_;  // templates being built, outermost first
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // file and the object, and asynchronous loading.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core_fixture.h"
 #include "engine/core/log.h"
 #include "engine/scene/registry.h"
@@ -174,13 +176,27 @@ TEST(SceneFile, TemplatesInstantiateWithLocalReferencesAndOverrides) {
     EXPECT_FLOAT_EQ(slot->transform().localPosition().x, 3.f);
 }
 
+// A template that includes itself is stopped at once, also through another
+// template and with two such children (which nesting alone would stop only
+// after 2^16 copies).
 TEST(SceneFile, SelfIncludingTemplateIsStopped) {
     CoreEngine e;
-    e.write("Templates/Loop.json",
-            R"({"root": {"name": "L", "children": [{"name": "In", "template": "Loop"}]}})");
+    e.write("Templates/Loop.json", R"({"root": {"name": "L", "children": [
+        {"name": "A", "template": "Via"}, {"name": "B", "template": "Loop"}]}})");
+    e.write("Templates/Via.json",
+            R"({"root": {"name": "V", "children": [{"name": "C", "template": "Loop"}]}})");
     engine::LogCapture logs;
-    e->scenes().instantiateTemplate("Loop");
-    EXPECT_TRUE(logs.contains("templates nest deeper"));
+    engine::GameObject* loop = e->scenes().instantiateTemplate("Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(logs.contains("template \"Loop\" includes itself (Loop > Via > Loop)"));
+    EXPECT_TRUE(logs.contains("template \"Loop\" includes itself (Loop > Loop)"));
+    int objects = 0;
+    std::function<void(engine::GameObject*)> count = [&](engine::GameObject* o) {
+        ++objects;
+        for (auto& ch : o->children()) count(ch.get());
+    };
+    count(loop);
+    EXPECT_EQ(objects, 4) << "Loop, its A (one Via) and B, and Via's C: no copy inside a copy";
 }
 
 }  // namespace
