@@ -16,12 +16,22 @@
 
 namespace fuzzing {
 
+// The empty data folder, removed when the run ends (after the engine).
+struct DataFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("tavelle-fuzz-" + std::to_string(::getpid()));
+    DataFolder() { std::filesystem::create_directories(path); }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 inline engine::Engine& Engine() {
+    static DataFolder folder;
     static std::unique_ptr<engine::Engine> e = [] {
         engine::setLogToStderr(false);
-        const auto data = std::filesystem::temp_directory_path() /
-                          ("tavelle-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
+        const std::filesystem::path& data = folder.path;
         engine::EngineConfig cfg;
         cfg.dataRoot = data.string();
         cfg.headless = true;
