@@ -13,6 +13,18 @@ parallel=0
 if [ "${2:-}" = "--parallel" ]; then parallel=1; fi
 build="$root/build-fuzz"
 
+# clang and its sanitizer runtime are needed only here, not by ./test, so
+# this script installs them when missing.
+fuzz_deps=()
+for pkg in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || fuzz_deps+=("$pkg")
+done
+if ((${#fuzz_deps[@]})); then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${fuzz_deps[@]}"
+fi
+
 CC=clang CXX=clang++ "$root/tools/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTAVELLE_FUZZ=ON -DTAVELLE_WERROR=OFF \
   -DCMAKE_CXX_FLAGS="-w -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1"
