@@ -37,6 +37,10 @@ void clearImage(engine::Image* image) {
 
 void CauldronHead::awake() {
     if (recipts.empty()) recipts = LoadRecipeTable(itsBake);
+    if (itsBake)
+        for (PotionIngridiens& r : recipts)
+            for (std::string& entry : r.n1)
+                if (entry == "VegBrusselsSproutsEmpty") entry = kBrusselsTally;
     index_ = 0;
     recipt = {};
     for (auto& slot : images)
@@ -97,7 +101,8 @@ void CauldronHead::Check() {
             clearDisplay();
             continue;
         }
-        if (!GetInfoOfPotions(r.nameRicipt)) {
+        // The five pies are known from the start; only potions are learnt.
+        if (!itsBake && !GetInfoOfPotions(r.nameRicipt)) {
             clearDisplay();
             // The list is a recipe the witch has not learnt yet: say so.
             refuse("CauldronRecipeLocked");
@@ -199,8 +204,20 @@ void CauldronHead::BakeLis(const std::string& name) {
 }
 
 void CauldronHead::BakePie(const std::string& name) {
-    engine::log("CauldronHead: the pie game for \"" + name + "\" is not in the house yet");
-    refuse("CauldronPieGameLater");
+    if (!bakeGame) {
+        engine::log("CauldronHead " + gameObject()->path() + ": no pie game to start \"" + name + "\"");
+        refuse("CauldronPieGameLater");
+        return;
+    }
+    if (name.empty() || name != namePotion) {
+        engine::log("CauldronHead " + gameObject()->path() + ": \"" + name + "\" is not the matched pie");
+        refuse("CauldronRecipeLocked");
+        return;
+    }
+    Drop();
+    if (engine::Operations::call(*bakeGame, "StartPie", name) != engine::OperationResult::Called)
+        engine::log("CauldronHead " + gameObject()->path() + ": " + bakeGame->path() + " cannot start \"" +
+                    name + "\"");
 }
 
 void CauldronHead::showButton(engine::Image* image, bool shown) {

@@ -25,6 +25,8 @@
 //   OftenPos      bake mode: moved away once a pie is chosen
 //   itsBake       bake mode
 //   pumpkinPie ... witchCabbage   bake mode: the five pie buttons
+//   bakeGame      bake mode: the object whose "StartPie" a pie button calls
+//                 (the pie game's controller)
 #include <string>
 #include <vector>
 
@@ -57,6 +59,7 @@ public:
     engine::Ref<engine::Image> favoriteTreatOfFrogs;
     engine::Ref<engine::Image> theMagicOfFire;
     engine::Ref<engine::Image> witchCabbage;
+    engine::Ref<engine::GameObject> bakeGame;
 
     static void describe(engine::TypeBuilder<CauldronHead>& t) {
         t.field("images", &CauldronHead::images)
@@ -74,7 +77,8 @@ public:
             .field("brusselsMystery", &CauldronHead::brusselsMystery)
             .field("favoriteTreatOfFrogs", &CauldronHead::favoriteTreatOfFrogs)
             .field("theMagicOfFire", &CauldronHead::theMagicOfFire)
-            .field("witchCabbage", &CauldronHead::witchCabbage);
+            .field("witchCabbage", &CauldronHead::witchCabbage)
+            .field("bakeGame", &CauldronHead::bakeGame);
     }
 
     // Loads the recipe table (potions, or pies in bake mode) unless one is set.
@@ -92,8 +96,14 @@ public:
     static void AddOrTakeCount(const std::string& paramName, int16_t i);
     static int GetCount(const std::string& name);
     void BakeLis(const std::string& name);
-    // A pie button: the pie game is not in the house yet, so it says so.
+    // A pie button: the brew list goes in (Drop) and the pie game starts
+    // for `name`. Refused, with a reason, for a pie that is not the matched
+    // one or without a pie game to start.
     void BakePie(const std::string& name);
+    // The greenhouse tallies brussels sprouts under this key, while the pie
+    // table spells them "VegBrusselsSproutsEmpty": bake mode reads the pies
+    // through this name so those pies can be made from the greenhouse's crop.
+    static constexpr const char* kBrusselsTally = "VegBrusselssproutsEmpty";
 
     // The potion whose ingredients the last brew of this visit took ("" when
     // nothing was brewed yet); the constellation and the credit follow it.

@@ -254,7 +254,6 @@ def panorama_scene():
 PLACES = {
     # scene: backdrop sprite (the title is the text of "Place" + scene name)
     "Home": "bg_home_room",
-    "Bake": "bg_bake_house",
     "Delivery": "bg_sky_flight",
 }
 

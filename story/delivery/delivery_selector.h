@@ -1,0 +1,48 @@
+#pragma once
+// The delivery selector: one ready box per pie order that the stock can
+// cover now, packed from box 0 in order-slot order (an order the stock cannot
+// cover is skipped and leaves no gap), and the start control shown only when
+// at least one box is ready. Orders are "PieLetter0".."PieLetter3":
+// customer, pie and state joined by "|"; the pies already promised to an
+// earlier box count against the stock.
+//
+//   boxs      the four boxes
+//   delivery  the start control (it opens the flight)
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/registry.h"
+#include "story/delivery/delivery_box.h"
+
+namespace tavelle {
+
+// The three "|"-separated fields of an order ("" for a missing one).
+struct PieOrder {
+    std::string customer, pie, state;
+    static PieOrder Parse(const std::string& text);
+};
+
+class DeliverySelector : public engine::Component {
+public:
+    static constexpr int kSlots = 4;
+
+    std::vector<engine::Ref<DeliveryBox>> boxs;
+    engine::Ref<engine::GameObject> delivery;
+    std::map<std::string, int> names;
+
+    static void describe(engine::TypeBuilder<DeliverySelector>& t) {
+        t.field("boxs", &DeliverySelector::boxs).field("delivery", &DeliverySelector::delivery);
+    }
+
+    void onEnable() override;
+    // Recomputes the boxes from the orders and the pie stocks.
+    void Openbox();
+    // How many boxes the last Openbox made ready.
+    int readyCount() const { return ready_; }
+
+private:
+    int ready_ = 0;
+};
+
+}  // namespace tavelle
