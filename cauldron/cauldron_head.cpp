@@ -215,6 +215,11 @@ void CauldronHead::BakePie(const std::string& name) {
         return;
     }
     Drop();
+    // The pie game hides the choice at once, which would stop the delayed
+    // clear-up with it and leave the taken list (and its pie button) on the
+    // head for the next visit: clear it now.
+    cancelInvoke("CCClose");
+    CCClose();
     if (engine::Operations::call(*bakeGame, "StartPie", name) != engine::OperationResult::Called)
         engine::log("CauldronHead " + gameObject()->path() + ": " + bakeGame->path() + " cannot start \"" +
                     name + "\"");

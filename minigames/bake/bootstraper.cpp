@@ -88,6 +88,8 @@ void Bootstraper::Retry() {
         if (c) c->gameObject()->setActive(false);
     if (modalEndTime) modalEndTime->setActive(false);
     if (bg) bg->setActive(true);
+    if (timerManager && timerManager->timerText)
+        SetLabelText(timerManager->timerText.get(), ClockText(TimerManager::DurationInSeconds));
     playing_ = false;
 }
 

@@ -266,6 +266,16 @@ TEST_F(Bake, ThePieButtonTakesTheVegetablesAndStartsTheRound) {
         EXPECT_FALSE(shown("BakeCanvas/Choice")) << c.pie;
         EXPECT_EQ(boot().pieType, static_cast<int>(*PieTypeFromKey(c.pie)));
         EXPECT_TRUE(boot().playing());
+        // The head is empty for the next round: no list, no pie button.
+        EXPECT_EQ(head().index_, 0);
+        EXPECT_TRUE(head().recipt.n1.empty());
+        for (const char* pie : {"pumpkinPie", "favoriteTreatOfFrogs"})
+            EXPECT_FALSE(at(std::string("BakeCanvas/Choice/Sheet/Head/") + pie)
+                             ->getComponent<engine::Image>()
+                             ->raycastTarget);
+        boot().Retry();
+        e.frame(1);
+        EXPECT_EQ(clock(), "01:00");
     }
 }
 
