@@ -83,7 +83,8 @@ void GameManager::Rew() {
         prefs.getInt("ReviewShowed", 0) != 0)
         return;
     prefs.setInt("ReviewShowed", 1);
-    if (prefs.getString("Language") == "ua_UA") return;
+    // The current interface language: Ukrainian players are not asked.
+    if (prefs.getString("LangName") == "ua_UA") return;
     if (review) review->setActive(true);
     else engine::log("GameManager.Rew: no review panel to show");
 }

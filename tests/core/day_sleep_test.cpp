@@ -131,7 +131,7 @@ TEST_F(Day, ReviewIsOfferedOncePerGame) {
     for (const Case& c : cases) {
         prefs().setInt("TutorStart", c.stage);
         prefs().setInt("CountDay", c.days);
-        prefs().setString("Language", c.language);
+        prefs().setString("LangName", c.language);
         prefs().setInt("ReviewShowed", 0);
         review->setActive(false);
         gm->Rew();
