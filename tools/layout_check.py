@@ -96,8 +96,9 @@ def collect(label, proc):
             print("%s %s" % (label, line))
     if proc.returncode == 0:
         return not findings
-    if not any(l.startswith("layout-check ") for l in lines):
-        # The game stopped before a check's summary: show why.
+    if not findings:
+        # The game stopped without a finding (a line of the script failed,
+        # or it crashed): show why.
         print("%s: the game ended with status %d" % (label, proc.returncode))
         print("\n".join(lines[-20:]))
     return False
