@@ -253,7 +253,6 @@ def panorama_scene():
 
 PLACES = {
     # scene: backdrop sprite (the title is the text of "Place" + scene name)
-    "Home": "bg_home_room",
     "Delivery": "bg_sky_flight",
 }
 

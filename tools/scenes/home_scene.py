@@ -1,0 +1,183 @@
+"""The heroine's room (data/Scenes/Home.json): the back wall and the floor,
+with one display per furnishing category of the interior store (an object
+named with the category's number, showing the item placed under "id" + N),
+the store button and the store panel: one card per category (a second card
+for a resident's category sells the resident), turned with the arrows at the
+top of the panel. The catalogue comes from data/Content/furnishings.json.
+Built by build_scenes.py."""
+import scene_kit as kit
+from scene_kit import obj, comp, rect, image, text, button, binding
+
+PPU = kit.PPU
+W, H = 1080, 2160
+
+# Where each category's item stands in the room: centre in picture pixels
+# (top-left origin), drawing order. A resident sits at its category's place.
+PLACES = {
+    5: (540, 700, 0), 23: (540, 1770, 1), 24: (540, 560, 2), 18: (540, 540, 3), 26: (540, 70, 4),
+    6: (540, 165, 5), 30: (250, 150, 5), 7: (190, 470, 4), 33: (190, 250, 4), 8: (890, 230, 4),
+    15: (890, 560, 4), 11: (190, 760, 4), 25: (880, 790, 4), 37: (540, 920, 4),
+    3: (160, 1170, 6), 35: (900, 1270, 6), 34: (800, 1010, 7), 12: (980, 960, 7), 20: (360, 1150, 6),
+    2: (560, 1330, 7), 27: (1000, 1550, 8), 17: (730, 1500, 8), 0: (540, 1900, 2),
+    9: (560, 1700, 9), 10: (430, 1470, 10), 32: (660, 1525, 10), 14: (910, 1390, 10), 22: (910, 1650, 9),
+    1: (200, 1720, 9), 21: (200, 1700, 10), 4: (420, 1430, 7), 29: (820, 1830, 11), 36: (860, 2030, 12),
+    31: (140, 2000, 12), 28: (420, 2060, 13), 16: (660, 2070, 13), 19: (1000, 2000, 12), 13: (300, 1980, 12),
+}
+RESIDENT_OFFSET = -60  # pixels: a resident sits a little above its furnishing's place
+
+CANVAS = "Canvas"
+STORE = CANVAS + "/Store"
+CARDS = STORE + "/Cards"
+
+
+def world(px, py):
+    return [(px - W / 2) / PPU, (H / 2 - py) / PPU]
+
+
+def displays(cats):
+    out = []
+    for c in cats:
+        n = int(c["list"][3:])
+        x, y, order = PLACES[n]
+        sprites = [""] * 64
+        pos = [world(x, y) + [0]] * 64
+        for it in c["items"]:
+            sprites[it["item"]] = it["sprite"]
+        if "gift" in c:
+            sprites[62] = c["gift"]["sprite"]
+        if "resident" in c:
+            sprites[63] = c["resident"]["sprite"]
+            pos = pos[:63] + [world(x, y + RESIDENT_OFFSET) + [0]]
+        out.append(obj(str(n), [comp("SpriteRenderer", sprite="", orderInLayer=order),
+                                comp("LoadInfoItem", sprites=sprites, positons=pos, infoItems="Room/Ready")],
+                       position=world(x, y) + [-0.01 * order]))
+    return out
+
+
+def picture_scale(sprites):
+    w = max(kit.SPRITES[s]["size"][0] for s in sprites if s)
+    h = max(kit.SPRITES[s]["size"][1] for s in sprites if s)
+    return min(1.0, 520 / w, 440 / h)
+
+
+def card(c, resident=False):
+    n = int(c["list"][3:])
+    path = CARDS + "/" + ("Resident" if resident else "Card") + str(n)
+    sprites = [""] * (64 if resident else 63)
+    prices = [0] * len(sprites)
+    for it in ([] if resident else c["items"]):
+        sprites[it["item"]] = it["sprite"]
+        prices[it["item"]] = it["price"]
+    if not resident and "gift" in c:
+        sprites[62] = c["gift"]["sprite"]
+    if resident:
+        sprites[63] = c["resident"]["sprite"]
+        prices[63] = c["resident"]["crystals"]
+    scale = picture_scale(sprites)
+    me = path
+    money = "icon_crystal" if resident else "icon_coin"
+    children = [
+        obj("Frame", [rect(size=(880, 1000)), image("home_card")]),
+        obj("Slot", [rect(size=(620, 560), pos=(0, 90)), image("home_slot")]),
+        obj("Fit", [rect(size=(10, 10), pos=(0, 90))], [obj("Picture", [rect(size=(100, 100)), image("")])],
+            scale=[scale, scale, 1]),
+        obj("Name", [rect(size=(760, 90), pos=(0, 420)), text("", 48, bestFit=True, minSize=28, maxSize=48, wrap=False)]),
+        button("Price", (0.5, 0.5), (380, 130), (0, -330), "button_primary", [binding(me, "Buy", component="InerierItems")], sound="little_click",
+               children=[obj("Label", [rect(size=(220, 90), pos=(-30, 4)), text("", 52, color="#fff4dcff",
+                                                                                 outlineWidth=3, outlineColor="#5a3b2aff")]),
+                         obj("Money", [rect(size=(70, 70), pos=(130, 4)), image(money)])]),
+        button("Put", (0.5, 0.5), (380, 130), (0, -330), "button_secondary", [binding(me, "Put", component="InerierItems")],
+               children=[obj("Label", [rect(size=(320, 90), pos=(0, 4)), text("", 44, bestFit=True, minSize=26, maxSize=44),
+                                       comp("LocalizedText", key="HomePut")])]),
+        obj("Stay", [rect(size=(600, 150), pos=(0, -330))], [
+            obj("Mark", [rect(size=(300, 60), pos=(-150, 0)), text("", 36, color="#4d7a3aff", bestFit=True, minSize=24,
+                                                                  maxSize=36), comp("LocalizedText", key="HomePlaced")]),
+            button("Remove", (0.5, 0.5), (280, 120), (150, 0), "button_secondary", [binding(me, "Remove", component="InerierItems")],
+                   children=[obj("Label", [rect(size=(240, 80), pos=(0, 4)), text("", 36, bestFit=True, minSize=24,
+                                                                                   maxSize=36),
+                                           comp("LocalizedText", key="HomeRemove")])]),
+        ]),
+        obj("Mask", [rect(size=(620, 560), pos=(0, 90)), image("", color="#1d1a3666", raycastTarget=True), comp("Button"),
+                     binding(me, "Locked", first=True, component="InerierItems"), comp("PlayeSFXSoud", nameRecord="cloud")], [
+            obj("Lock", [rect(size=(200, 236), pos=(0, 40)), image("home_lock")]),
+            obj("Why", [rect(size=(580, 110), pos=(0, -330)), text("", 34, color="#fff4dcff", bestFit=True, minSize=24,
+                                                                   maxSize=34, outlineWidth=3, outlineColor="#3f2a1dff"),
+                        comp("LocalizedText", key="HomeGiftLocked")]),
+        ], tag="Button", active=False),
+    ]
+    if not resident:
+        children += [
+            button("Back", (0.5, 0.5), (130, 130), (-370, 90), "home_arrow", [binding(me, "Switch", -1, component="InerierItems")],
+                   children=[], sound="little_click"),
+            button("Next", (0.5, 0.5), (130, 130), (370, 90), "home_arrow", [binding(me, "Switch", 1, component="InerierItems")],
+                   sound="little_click"),
+        ]
+        children[-2]["scale"] = [-1, 1, 1]
+    else:
+        children.append(obj("Confirm", [rect(size=(880, 1000)), image("", color="#1d1a36aa", raycastTarget=True)], [
+            obj("Box", [rect(size=(760, 520)), image("panel_parchment")], [
+                obj("Question", [rect(size=(660, 200), pos=(0, 110)),
+                                 text("", 40, bestFit=True, minSize=24, maxSize=40),
+                                 comp("LocalizedText", key="HomeBuyResident")]),
+                button("Yes", (0.5, 0.5), (300, 120), (-170, -130), "button_primary", [binding(me, "ConfirmBuy", component="InerierItems")],
+                       children=[obj("Label", [rect(size=(260, 80), pos=(0, 4)), text("", 40, color="#fff4dcff"),
+                                               comp("LocalizedText", key="HomeYes")])]),
+                button("No", (0.5, 0.5), (300, 120), (170, -130), "button_secondary", [binding(me, "CancelBuy", component="InerierItems")],
+                       children=[obj("Label", [rect(size=(260, 80), pos=(0, 4)), text("", 40),
+                                               comp("LocalizedText", key="HomeNo")])]),
+            ]),
+        ], active=False))
+    fields = dict(nameId=c["list"], sprites=sprites, prices=prices, spriteRenderer=path + "/Fit/Picture",
+                  nameItem=path + "/Name", price=path + "/Price", put=path + "/Put", stay=path + "/Stay",
+                  mask=path + "/Mask", itsLiveItem=resident)
+    if resident:
+        fields["confirm"] = path + "/Confirm"
+    else:
+        fields.update(buttonNext=path + "/Next", buttonBack=path + "/Back")
+    return obj(("Resident" if resident else "Card") + str(n), [rect(size=(880, 1000), pos=(0, -40)),
+                                                               comp("InerierItems", **fields)], children, active=False)
+
+
+def store_panel(cats):
+    cards = []
+    for c in cats:
+        cards.append(card(c))
+        if "resident" in c:
+            cards.append(card(c, resident=True))
+    names = [CARDS + "/" + k["name"] for k in cards]
+    shade = obj("Shade", [rect(stretch=True), image("", color="#1d1a3699", raycastTarget=True)])
+    top = obj("Pages", [rect((0.5, 0.5), (700, 130), (0, 600))], [
+        button("Previous", (0.5, 0.5), (120, 120), (-300, 0), "home_arrow",
+               [binding(CARDS, "Turn", -1, component="StoreCardPages")]),
+        obj("Page", [rect(size=(400, 90)), text("", 48, color="#fff4dcff", outlineWidth=3, outlineColor="#5a3b2aff")]),
+        button("Following", (0.5, 0.5), (120, 120), (300, 0), "home_arrow",
+               [binding(CARDS, "Turn", 1, component="StoreCardPages")]),
+    ])
+    top["children"][0]["scale"] = [-1, 1, 1]
+    close = button("Close", (0.5, 0.5), (130, 130), (400, 520), "button_close",
+                   [binding(STORE, "Hide", component="ShowHide")], sound="pop_up_close")
+    return obj("Store", [rect(stretch=True), comp("ShowHide")], [
+        shade, top,
+        obj("Cards", [rect(stretch=True), comp("StoreCardPages", cards=names, pageLabel=STORE + "/Pages/Page")], cards),
+        close], active=False)
+
+
+def home_scene():
+    cats = kit.load("Content/furnishings.json")["categories"]
+    items = displays(cats)
+    room = obj("Room", [comp("ItemsSontrolller", LoadInfoItem=["Room/Items/" + o["name"] for o in items],
+                             loadInfoItems="Room/Ready")], [
+        kit.world_backdrop("bg_home_room", "Backdrop", 1),
+        obj("Ready", [comp("LoadInfoItems")]),
+        obj("Items", children=items),
+    ])
+    canvas = kit.title_canvas("Home")
+    canvas["children"].append(
+        button("StoreButton", (1, 0), (200, 200), (-140, 170), "home_store_button",
+               [binding(STORE, "Show", component="ShowHide")], sound="pop_up_open",
+               children=[obj("Label", [rect((0.5, 0), (260, 70), (0, -30)),
+                                       text("", 40, color="#fff4dcff", bestFit=True, minSize=24, maxSize=40,
+                                            outlineWidth=4, outlineColor="#5a3b2aff"),
+                                       comp("LocalizedText", key="HomeStore")])]))
+    canvas["children"].append(store_panel(cats))
+    kit.write("Home", [kit.registry(), obj("Scene", [comp("CameraAdjuster")]), room, canvas])
