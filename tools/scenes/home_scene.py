@@ -146,7 +146,8 @@ def store_panel(cats):
             cards.append(card(c, resident=True))
     names = [CARDS + "/" + k["name"] for k in cards]
     shade = obj("Shade", [rect(stretch=True), image("", color="#1d1a3699", raycastTarget=True)])
-    top = obj("Pages", [rect((0.5, 0.5), (700, 130), (0, 600))], [
+    # Below the card: the top of the screen holds the shell's quick buttons.
+    top = obj("Pages", [rect((0.5, 0.5), (700, 130), (0, -640))], [
         button("Previous", (0.5, 0.5), (120, 120), (-300, 0), "home_arrow",
                [binding(CARDS, "Turn", -1, component="StoreCardPages")]),
         obj("Page", [rect(size=(400, 90)), text("", 48, color="#fff4dcff", outlineWidth=3, outlineColor="#5a3b2aff")]),
