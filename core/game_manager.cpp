@@ -7,6 +7,7 @@
 #include "core/pool_objects.h"
 #include "core/saturating.h"
 #include "core/store_conventions.h"
+#include "core/store_notice.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
@@ -51,6 +52,9 @@ void GameManager::awake() {
 
 void GameManager::start() {
     invoke("Rew", 0.01, [this] { Rew(); });
+    // What happened to the save, once the shell's banner is up.
+    invokeRepeating("StoreNotice", 0.5, 1.0,
+                    [this] { StoreNoticeBanner::Check(world().time().unscaledTime); });
 }
 
 void GameManager::SumVizitor() {
