@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -78,7 +79,13 @@ Ticks dayStart(Ticks ticks) {
     return ticks - rem;
 }
 
-Ticks tomorrowMidnight(Ticks ticks) { return dayStart(ticks) + kTicksPerDay; }
+Ticks tomorrowMidnight(Ticks ticks) {
+    // A stamp read from a damaged store may sit at the end of the range:
+    // the next midnight then stays there rather than wrapping round.
+    const Ticks start = dayStart(ticks);
+    if (start > std::numeric_limits<Ticks>::max() - kTicksPerDay) return std::numeric_limits<Ticks>::max();
+    return start + kTicksPerDay;
+}
 
 std::optional<Ticks> parseIsoLocal(std::string_view s) {
     LocalDateTime dt;

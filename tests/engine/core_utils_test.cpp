@@ -1,6 +1,7 @@
 // Clock ticks, the random source's bounds, JSON errors and data paths.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core_fixture.h"
@@ -24,6 +25,10 @@ TEST(Clock, TicksMatchTheCalendar) {
     EXPECT_EQ(engine::tomorrowMidnight(t), *parseIsoLocal("2027-01-01T00:00:00"));
     EXPECT_EQ(engine::tomorrowMidnight(*parseIsoLocal("2027-01-01T00:00:00")),
               *parseIsoLocal("2027-01-02T00:00:00"));
+    // A stamp at the end of the range (a damaged store) does not wrap round.
+    const engine::Ticks last = std::numeric_limits<engine::Ticks>::max();
+    EXPECT_EQ(engine::tomorrowMidnight(last), last);
+    EXPECT_EQ(engine::tomorrowMidnight(last - engine::kTicksPerDay / 2), last);
     EXPECT_EQ(engine::addHours(t, 1), engine::addSeconds(t, 3600));
     for (const char* bad : {"2026-13-01", "2026-02-30T00:00", "yesterday", "2026-1-1", ""})
         EXPECT_FALSE(parseIsoLocal(bad)) << bad;
