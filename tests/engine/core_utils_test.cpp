@@ -28,7 +28,7 @@ TEST(Clock, TicksMatchTheCalendar) {
     // A stamp at the end of the range (a damaged store) does not wrap round.
     const engine::Ticks last = std::numeric_limits<engine::Ticks>::max();
     EXPECT_EQ(engine::tomorrowMidnight(last), last);
-    EXPECT_EQ(engine::tomorrowMidnight(last - engine::kTicksPerDay / 2), last);
+    EXPECT_EQ(engine::tomorrowMidnight(engine::dayStart(last)), last);
     EXPECT_EQ(engine::addHours(t, 1), engine::addSeconds(t, 3600));
     for (const char* bad : {"2026-13-01", "2026-02-30T00:00", "yesterday", "2026-1-1", ""})
         EXPECT_FALSE(parseIsoLocal(bad)) << bad;
