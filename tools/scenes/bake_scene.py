@@ -10,7 +10,7 @@ import os
 
 import scene_kit as kit
 from scene_kit import obj, comp, rect, image, text, binding, button
-from cauldron_scene import icon_of
+import cauldron_scene
 
 SCENE = "Bake"
 CANVAS = "BakeCanvas"
@@ -144,28 +144,7 @@ def head():
 
 
 def inventory():
-    idents = bake_identifiers()
-    content = obj("Content", [comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
-                                   sizeDelta=[1000, 0], anchoredPosition=[0, 0]),
-                              comp("VerticalLayoutGroup", spacing=10, padding=[0, 0, 10, 10], fitContent=True),
-                              comp("LoadInventar", strings=SHEET + "/RowTemplate", parant=CONTENT, designations=idents,
-                                   favicons=[icon_of(i) for i in idents], AncorUp=SHEET + "/List/Up",
-                                   AncorDown=SHEET + "/List/Down", doubleBoiler="badge_DoubleBoiler",
-                                   coffeeGrinder="badge_CoffeeGrinder", spiceMortar="badge_SpiceMortar",
-                                   drying="badge_Drying"),
-                              comp("ChoiceItemInSelector", ItsCauldron=True, cauldronHead=HEAD + "#CauldronHead")])
-    viewport = obj("Viewport", [rect(stretch=True), image("", color="#ffffff01", raycastTarget=True), comp("Mask"),
-                                comp("ScrollRect", content=CONTENT + "#RectTransform", horizontal=False, vertical=True)],
-                   [content])
-    empty = obj("Empty", [rect((0.5, 0.5), (820, 200), (0, 0)),
-                          text("", 40, color="#8c6c52ff", bestFit=True, minSize=24, maxSize=40, wrap=True),
-                          comp("LocalizedText", key="BakeNothingToBake")])
-    return obj("List", [rect((0.5, 0), (1000, 700), (0, 420))], [
-        empty,
-        obj("Up", [rect((0.5, 1), (10, 10), (0, 200))]),
-        obj("Down", [rect((0.5, 0), (10, 10), (0, -200))]),
-        viewport,
-    ])
+    return cauldron_scene.inventory(SHEET, bake_identifiers(), "BakeNothingToBake", min_size=24)
 
 
 def choice():

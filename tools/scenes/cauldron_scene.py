@@ -199,23 +199,28 @@ def head():
                slots + [cancel, favi, drop])
 
 
-def inventory():
-    idents = cauldron_identifiers()
+def inventory(sheet=SHEET, idents=None, empty_key="CauldronNothingToBrew", min_size=20):
+    """The scrolling list of what can go into the head: one row per
+    ingredient of `idents` (the cauldron's by default), and the line shown
+    when none is in stock. The bake house uses it over its vegetables."""
+    idents = cauldron_identifiers() if idents is None else idents
+    head_path = sheet + "/Head"
+    content_path = sheet + "/List/Viewport/Content"
     content = obj("Content", [comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
                                    sizeDelta=[1000, 0], anchoredPosition=[0, 0]),
                               comp("VerticalLayoutGroup", spacing=10, padding=[0, 0, 10, 10], fitContent=True),
-                              comp("LoadInventar", strings=SHEET + "/RowTemplate", parant=CONTENT, designations=idents,
-                                   favicons=[icon_of(i) for i in idents], AncorUp=SHEET + "/List/Up",
-                                   AncorDown=SHEET + "/List/Down", doubleBoiler="badge_DoubleBoiler",
+                              comp("LoadInventar", strings=sheet + "/RowTemplate", parant=content_path, designations=idents,
+                                   favicons=[icon_of(i) for i in idents], AncorUp=sheet + "/List/Up",
+                                   AncorDown=sheet + "/List/Down", doubleBoiler="badge_DoubleBoiler",
                                    coffeeGrinder="badge_CoffeeGrinder", spiceMortar="badge_SpiceMortar",
                                    drying="badge_Drying"),
-                              comp("ChoiceItemInSelector", ItsCauldron=True, cauldronHead=HEAD + "#CauldronHead")])
+                              comp("ChoiceItemInSelector", ItsCauldron=True, cauldronHead=head_path + "#CauldronHead")])
     viewport = obj("Viewport", [rect(stretch=True), image("", color="#ffffff01", raycastTarget=True), comp("Mask"),
-                                comp("ScrollRect", content=CONTENT + "#RectTransform", horizontal=False, vertical=True)],
+                                comp("ScrollRect", content=content_path + "#RectTransform", horizontal=False, vertical=True)],
                    [content])
     empty = obj("Empty", [rect((0.5, 0.5), (820, 200), (0, 0)),
-                          text("", 40, color="#8c6c52ff", bestFit=True, minSize=20, maxSize=40, wrap=True),
-                          comp("LocalizedText", key="CauldronNothingToBrew")])
+                          text("", 40, color="#8c6c52ff", bestFit=True, minSize=min_size, maxSize=40, wrap=True),
+                          comp("LocalizedText", key=empty_key)])
     return obj("List", [rect((0.5, 0), (1000, 700), (0, 420))], [
         empty,
         obj("Up", [rect((0.5, 1), (10, 10), (0, 200))]),
