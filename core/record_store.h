@@ -5,8 +5,10 @@
 // with TAVELLE_RECORD(Type, field1, field2, ...).
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 
 #include "core/game.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace tavelle {
@@ -14,8 +16,24 @@ namespace tavelle {
 using RecordJson = nlohmann::ordered_json;
 
 #define TAVELLE_RECORD_TO(field) j[#field] = r.field;
-#define TAVELLE_RECORD_FROM(field) \
-    if (auto it = j.find(#field); it != j.end()) it->get_to(r.field);
+#define TAVELLE_RECORD_FROM(field) ::tavelle::readRecordField(j, #field, r.field);
+// One member of a stored record. A number the member's type cannot hold
+// (a count of 1e20, a stamp beyond 64 bits) is logged and the member keeps
+// its value: converting it would wrap or be undefined.
+template <class T>
+void readRecordField(const RecordJson& j, const char* name, T& out) {
+    auto it = j.find(name);
+    if (it == j.end()) return;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        std::string why;
+        if (auto v = engine::checkedNumber<T>(*it, &why)) out = *v;
+        else if (it->is_number()) engine::logFailure(std::string("record member \"") + name + "\": " + why);
+        else it->get_to(out);  // not a number: the library's type error, reported by S::Load
+    } else {
+        it->get_to(out);
+    }
+}
+
 // Declares to_json/from_json for a record; from_json leaves absent members alone.
 #define TAVELLE_RECORD(Type, ...)                                                   \
     inline void to_json(::tavelle::RecordJson& j, const Type& r) {                  \

@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <charconv>
+#include <limits>
 
 #include "core/bounded_wait.h"
 #include "core/class_reset.h"
@@ -134,6 +135,9 @@ bool LoadStory::LoadFromText(std::string_view text, std::string_view source) {
         int64_t k = 0;
         if (item.get(step) != simdjson::SUCCESS || step["k"].get(k) != simdjson::SUCCESS)
             return fail(where() + ": a step needs a number \"k\"");
+        // Steps are kept by an int; a larger number would wrap onto another step.
+        if (k < std::numeric_limits<int>::min() || k > std::numeric_limits<int>::max())
+            return fail(where() + ": the step number " + std::to_string(k) + " is out of range");
         auto at = [&] { return where() + " (step " + std::to_string(k) + ")"; };
         fields.read(step);
         std::string_view countText;

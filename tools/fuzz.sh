@@ -4,7 +4,8 @@
 # corpus taken from data/ for SECONDS seconds.
 #   tools/fuzz.sh [SECONDS] [--parallel]
 # The CI run uses a few seconds per target, one after the other; by hand,
-# run them longer and side by side (--parallel). A finding stops its target
+# run them longer and side by side (--parallel: FUZZ_JOBS at a time, 4 by
+# default). The build uses FUZZ_BUILD_JOBS compile jobs (4 by default). A finding stops its target
 # and leaves the input in build-fuzz/findings/; the script then fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,9 +26,14 @@ if ((${#fuzz_deps[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${fuzz_deps[@]}"
 fi
 
-CC=clang CXX=clang++ "$root/tools/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTAVELLE_FUZZ=ON -DTAVELLE_WERROR=OFF \
-  -DCMAKE_CXX_FLAGS="-w -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1"
+# The project's own packages come from tools/setup.sh (as for ./test); the
+# build here is configured and made directly, with a bounded number of jobs.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTAVELLE_FUZZ=ON -DTAVELLE_WERROR=OFF \
+    -DCMAKE_CXX_FLAGS="-w -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1" >/dev/null
+fi
+cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-4}"
 
 # Seeds: the shipped files each loader reads, copied so that the fuzzer's
 # additions never land in data/.
@@ -52,8 +58,11 @@ for target in scene language orders audio_bank sprite_manifest store_values; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   cmd=("$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072
-       -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "$corpus" "$seeds/$target")
+       -dict="$root/fuzz/json.dict" -print_final_stats=1 -artifact_prefix="$build/findings/$target-"
+       "$corpus" "$seeds/$target")
   if ((parallel)); then
+    # At most FUZZ_JOBS targets at once (4 by default), so a shared machine keeps its other cores.
+    while (($(jobs -rp | wc -l) >= ${FUZZ_JOBS:-4})); do wait -n || status=1; done
     "${cmd[@]}" >"$build/$target.log" 2>&1 &
     pids+=($!)
   else
@@ -65,8 +74,10 @@ for target in scene language orders audio_bank sprite_manifest store_values; do
   fi
 done
 if ((parallel)); then
-  for i in "${!pids[@]}"; do
-    if ! wait "${pids[$i]}"; then status=1; fi
+  for pid in "${pids[@]}"; do
+    # 127: already collected by the wait -n above, its status counted there.
+    rc=0; wait "$pid" || rc=$?
+    if ((rc != 0 && rc != 127)); then status=1; fi
   done
   for target in scene language orders audio_bank sprite_manifest store_values; do
     echo "$target: $(grep -E 'stat::number_of_executed_units|cov:' "$build/$target.log" | tail -2 | tr '\n' ' ')"

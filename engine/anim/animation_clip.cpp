@@ -31,9 +31,11 @@ public:
         logFailure("animation: " + source_ + ": " + where + ": " + message);
     }
 
+    // A number that fits a float (a larger one is refused like text).
     bool readNumber(const Json& j, float& out) {
-        if (!j.is_number()) return false;
-        out = j.get<float>();
+        auto v = checkedNumber<float>(j);
+        if (!v) return false;
+        out = *v;
         return true;
     }
 

@@ -22,7 +22,10 @@ struct FieldCodec<GradientKey> {
     static void read(const Json& j, GradientKey& out, LoadContext& ctx) {
         if (!j.is_object() || !j.contains("time") || !j["time"].is_number() || !j.contains("color"))
             return detail::fieldError(ctx, "expects {\"time\": 0..1, \"color\": colour}");
-        out.time = j["time"].get<float>();
+        std::string why;
+        auto time = checkedNumber<float>(j["time"], &why);
+        if (!time) return detail::fieldError(ctx, "\"time\" " + why);
+        out.time = *time;
         FieldCodec<glm::vec4>::read(j["color"], out.color, ctx);
     }
     static Json write(const GradientKey& k) {

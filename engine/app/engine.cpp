@@ -48,7 +48,10 @@ Engine::Engine(EngineConfig config, std::shared_ptr<LocalClock> clock)
     }
     random_.seed(config_.seedGiven ? config_.seed : static_cast<uint64_t>(RealLocalClock().nowTicks()));
 
-    prefs_ = config_.prefsInMemory ? PrefStore::openInMemory() : PrefStore::open(resolvePrefsPath(config_));
+    PrefStoreOptions prefsOptions;
+    prefsOptions.readOnly = config_.prefsReadOnly;
+    prefs_ = config_.prefsInMemory ? PrefStore::openInMemory()
+                                   : PrefStore::open(resolvePrefsPath(config_), std::move(prefsOptions));
 }
 
 Engine::~Engine() {

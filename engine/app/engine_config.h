@@ -12,6 +12,7 @@ struct EngineConfig {
     std::string dataRoot;             // "" = next to the executable
     std::string prefsPath;            // "" = the user's data folder (or TAVELLE_PREFS)
     bool prefsInMemory = false;       // tests: no file at all
+    bool prefsReadOnly = false;       // development: the save is read but never written
     bool headless = false;            // dummy video and audio, simulated time
     bool openWindow = true;           // false: no SDL video at all (unit tests)
     std::optional<Ticks> clockStart;  // start of the simulated local clock

@@ -41,6 +41,11 @@ void HeadlessRunner::restartInScene(const std::string& scene) {
     restart();
 }
 
+void HeadlessRunner::restartWithReadOnlySave(bool readOnly) {
+    config_.prefsReadOnly = readOnly;
+    restart();
+}
+
 bool HeadlessRunner::runLine(const std::string& text, int number, const std::string& sourceName) {
     ScriptLine line;
     line.number = number;

@@ -31,6 +31,9 @@ public:
     // Restarts the game opening only `scene` (a development start), or the
     // game's own start again with "".
     void restartInScene(const std::string& scene);
+    // Restarts the game with the save opened read-only (true), as a
+    // read-only file or folder would make it, or writable again (false).
+    void restartWithReadOnlySave(bool readOnly);
     void stop();
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }

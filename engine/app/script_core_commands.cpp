@@ -181,6 +181,14 @@ const bool kRegistered = [] {
                         [](ScriptContext& ctx, const ScriptLine& l) { ctx.out << l.rest << "\n"; });
     ScriptCommands::add("restart", "restart",
                         [](ScriptContext& ctx, const ScriptLine&) { ctx.runner.restart(); });
+    ScriptCommands::add("restart-read-only", "restart-read-only on|off",
+                        [](ScriptContext& ctx, const ScriptLine& l) {
+                            if (l.args.size() != 1 || (l.args[0] != "on" && l.args[0] != "off")) {
+                                ctx.failure = "expects on or off";
+                                return;
+                            }
+                            ctx.runner.restartWithReadOnlySave(l.args[0] == "on");
+                        });
     ScriptCommands::add("quit", "quit",
                         [](ScriptContext& ctx, const ScriptLine&) { ctx.runner.requestQuit(); });
     return true;

@@ -10,12 +10,12 @@
 namespace engine {
 namespace {
 
+// n numbers that each fit a float; `out` changes only when all do.
 bool readVec(const Json& j, int n, float* out) {
     if (!j.is_array() || static_cast<int>(j.size()) != n) return false;
-    for (int i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (int i = 0; i < n; ++i)
+        if (!checkedNumber<float>(j[i])) return false;
+    for (int i = 0; i < n; ++i) out[i] = *checkedNumber<float>(j[i]);
     return true;
 }
 
@@ -96,8 +96,9 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
             else logFailure("art: " + where + ": \"pivot\" must be [x, y]");
         }
         if (e.contains("ppu")) {
-            if (e["ppu"].is_number() && e["ppu"].get<float>() > 0) info.pixelsPerUnit = e["ppu"].get<float>();
-            else logFailure("art: " + where + ": \"ppu\" must be a positive number");
+            const auto ppu = checkedNumber<float>(e["ppu"]);
+            if (ppu && *ppu > 0) info.pixelsPerUnit = *ppu;
+            else logFailure("art: " + where + ": \"ppu\" must be a positive number a float can hold");
         }
         if (e.contains("border")) {
             const Json& b = e["border"];
@@ -107,11 +108,13 @@ void SpriteManifest::addManifestJson(std::string_view text, std::string_view sou
                 bool ok = true;
                 for (int i = 0; i < 4; ++i)
                     if (auto it = b.find(sides[i]); it != b.end()) {
-                        if (it->is_number()) border[i] = it->get<float>();
+                        if (auto side = checkedNumber<float>(*it)) border[i] = *side;
                         else ok = false;
                     }
                 if (ok) info.border = border;
-                else logFailure("art: " + where + ": the sides of \"border\" must be numbers");
+                else
+                    logFailure("art: " + where +
+                               ": the sides of \"border\" must be numbers a float can hold");
             } else if (!readVec(b, 4, &info.border.x)) {
                 logFailure("art: " + where + ": \"border\" must be [left, top, right, bottom]");
             }

@@ -126,6 +126,7 @@ bool SoundBank::loadDescriptions(const std::filesystem::path& folder, std::strin
 }
 
 bool SoundBank::addEffect(EffectDesc effect) {
+    finishRender();  // the workers hold pointers into effects_
     auto [it, fresh] = origin_.emplace(effect.name, effect.file);
     if (!fresh) {
         log(effect.file + ": effect '" + effect.name + "' is already defined in " + it->second + "; ignored");
@@ -137,6 +138,7 @@ bool SoundBank::addEffect(EffectDesc effect) {
 }
 
 bool SoundBank::addMusic(MusicDesc music) {
+    finishRender();  // the workers hold pointers into music_
     auto [it, fresh] = origin_.emplace(music.name, music.file);
     if (!fresh) {
         log(music.file + ": theme '" + music.name + "' is already defined in " + it->second + "; ignored");
@@ -169,6 +171,28 @@ struct SoundBank::State {
         for (std::thread& t : workers) t.join();
     }
 };
+
+SoundBank::~SoundBank() { haltWorkers(); }
+
+SoundBank& SoundBank::operator=(SoundBank&& other) noexcept {
+    if (this == &other) return *this;
+    // The workers must be gone before the descriptions they read are freed.
+    haltWorkers();
+    effects_ = std::move(other.effects_);
+    music_ = std::move(other.music_);
+    origin_ = std::move(other.origin_);
+    state_ = std::move(other.state_);
+    stats_ = other.stats_;
+    return *this;
+}
+
+void SoundBank::haltWorkers() {
+    if (!state_) return;
+    state_->stop = true;
+    for (std::thread& t : state_->workers) t.join();
+    state_->workers.clear();
+    state_->stop = false;
+}
 
 void SoundBank::render(const std::filesystem::path& cacheFolder, int threads) {
     startRender(cacheFolder, {}, threads);
@@ -221,19 +245,25 @@ void SoundBank::startRender(const std::filesystem::path& cacheFolder, const std:
                 *buffer = job.music ? renderMusic(*job.music) : renderEffect(*job.effect);
                 cache.store(*job.name, key, *buffer);
             }
-            std::lock_guard lock(state->mutex);
-            state->buffers[*job.name] = buffer;
-            state->ready.emplace_back(*job.name, buffer);
-            state->waiting.erase(*job.name);
-            ++(cached ? state->fromCache : state->rendered);
-            if (--state->pending == 0) {
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::steady_clock::now() - start);
-                log("audio: " + std::to_string(jobs) + " sounds ready (" + std::to_string(state->rendered) +
-                    " rendered, " + std::to_string(state->fromCache) + " from cache) in " +
-                    std::to_string(ms.count()) + " ms");
+            std::string done;
+            {
+                std::lock_guard lock(state->mutex);
+                state->buffers[*job.name] = buffer;
+                state->ready.emplace_back(*job.name, buffer);
+                state->waiting.erase(*job.name);
+                ++(cached ? state->fromCache : state->rendered);
+                if (--state->pending == 0) {
+                    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start);
+                    done = "audio: " + std::to_string(jobs) + " sounds ready (" +
+                           std::to_string(state->rendered) + " rendered, " +
+                           std::to_string(state->fromCache) + " from cache) in " +
+                           std::to_string(ms.count()) + " ms";
+                }
+                state->changed.notify_all();
             }
-            state->changed.notify_all();
+            // Logged without the bank's lock: a log sink may well ask the bank.
+            if (!done.empty()) log(done);
         }
     };
     int count = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -251,10 +281,7 @@ void SoundBank::prefer(const std::vector<std::string>& names) const {
 
 void SoundBank::stopRender() {
     if (!state_) return;
-    state_->stop = true;
-    for (std::thread& t : state_->workers) t.join();
-    state_->workers.clear();
-    state_->stop = false;
+    haltWorkers();
     std::lock_guard lock(state_->mutex);
     state_->queue.clear();
     state_->waiting.clear();

@@ -36,6 +36,18 @@ struct SoundBankStats {
 
 class SoundBank {
 public:
+    SoundBank() = default;
+    // A background render works on this bank's descriptions: a copy would
+    // share the workers but not the descriptions they read.
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+    SoundBank(SoundBank&&) noexcept = default;
+    // Stops this bank's own render (after the sounds being made now) before
+    // its descriptions are replaced.
+    SoundBank& operator=(SoundBank&& other) noexcept;
+    // Stops a background render first, for the same reason.
+    ~SoundBank();
+
     // Reads a file by its path relative to the bank's folder; nullopt when missing.
     using Reader = std::function<std::optional<std::string>(std::string_view relPath)>;
 
@@ -46,7 +58,9 @@ public:
     // The same, reading files from a folder on disk.
     [[nodiscard]] bool loadDescriptions(const std::filesystem::path& folder, std::string_view label = "");
 
-    // Adds one description (a name already present is an error: logged, ignored).
+    // Adds one description (a name already present is an error: logged,
+    // ignored). A background render still running is waited for first, as
+    // its workers read the descriptions in place.
     bool addEffect(EffectDesc effect);
     bool addMusic(MusicDesc music);
 
@@ -54,8 +68,7 @@ public:
     // cache). threads <= 0 uses the machine's cores.
     void render(const std::filesystem::path& cacheFolder, int threads = 0);
     // The same on worker threads, returning at once; the sounds named in
-    // `first` (if described) are taken before the others. Descriptions must
-    // not be added while it runs.
+    // `first` (if described) are taken before the others.
     void startRender(const std::filesystem::path& cacheFolder, const std::vector<std::string>& first = {},
                      int threads = 0);
     // Moves these sounds to the front of what a background render has yet to take.
@@ -91,6 +104,8 @@ public:
 
 private:
     struct State;
+    // Stops and joins the workers of a background render, if any.
+    void haltWorkers();
     std::vector<EffectDesc> effects_;
     std::vector<MusicDesc> music_;
     std::map<std::string, std::string, std::less<>> origin_;  // name -> file it came from

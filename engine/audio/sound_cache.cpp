@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "engine/audio/synth_render.h"
@@ -86,10 +87,14 @@ bool SoundCache::store(std::string_view name, std::string_view key, const Sample
     std::error_code ec;
     fs::create_directories(folder_, ec);
     fs::path path = entryPath(name, key);
-    // A name unique to this thread and call, so parallel writers never share a temporary file.
+    // A name unique to this process, thread and call, so parallel writers
+    // never share a temporary file: several game or test processes may
+    // fill one cache folder at once, and thread ids repeat across processes.
     static std::atomic<unsigned> counter{0};
+    static const unsigned process = std::random_device{}();
     fs::path temp = path;
-    temp += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
+    temp += ".tmp" + std::to_string(process) + "-" +
+            std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
             std::to_string(counter++);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

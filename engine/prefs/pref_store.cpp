@@ -98,11 +98,18 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::string& path, PrefStoreOpt
         return openInMemory(std::move(options));
     }
     std::unique_ptr<PrefStore> store(new PrefStore(path, std::move(options)));
-    createParentFolder(path);
-    removeOrphanCompanions(path);
-
     PrefDb::OpenError error;
-    std::unique_ptr<PrefDb> db = openAndLoad(path, store->values_, store->options_, error);
+    std::unique_ptr<PrefDb> db;
+    if (store->options_.readOnly) {
+        // As if opening for writing had been refused: nothing is created,
+        // removed or changed on disk.
+        error.code = SQLITE_READONLY;
+        error.reason = "opened read-only";
+    } else {
+        createParentFolder(path);
+        removeOrphanCompanions(path);
+        db = openAndLoad(path, store->values_, store->options_, error);
+    }
     std::map<std::string, PrefValue> salvaged;
     if (!db && error.damaged) {
         salvaged = PrefDb::salvage(path);

@@ -41,6 +41,10 @@ struct PrefStoreOptions {
     // Test seam: false commits without a sync each time (synchronous=NORMAL),
     // for the power-loss test's control run.
     bool syncCommits = true;
+    // Development: open the save exactly as a read-only file is opened (read,
+    // played on, never written, the ReadOnly notice), also where file modes
+    // stop nobody (a run as root).
+    bool readOnly = false;
 };
 
 // What the player should be told about the save, if anything.

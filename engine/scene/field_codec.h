@@ -42,13 +42,20 @@ struct FieldCodec<T> {
             out = j.get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             if (!j.is_number_integer()) return detail::fieldError(ctx, "expects an integer");
-            out = static_cast<T>(j.get<long long>());
+            std::string why;
+            auto v = checkedNumber<std::underlying_type_t<T>>(j, &why);
+            if (!v) return detail::fieldError(ctx, why);
+            out = static_cast<T>(*v);
         } else {
             if (!j.is_number()) return detail::fieldError(ctx, "expects a number");
             if constexpr (std::is_integral_v<T>) {
                 if (!j.is_number_integer()) return detail::fieldError(ctx, "expects an integer");
             }
-            out = j.get<T>();
+            // A number the field cannot hold leaves the field as it was.
+            std::string why;
+            auto v = checkedNumber<T>(j, &why);
+            if (!v) return detail::fieldError(ctx, why);
+            out = *v;
         }
     }
     static Json write(const T& v) {
@@ -83,8 +90,11 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
             return detail::fieldError(ctx, "expects an array of " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
             if (!j[i].is_number()) return detail::fieldError(ctx, "expects numbers");
-            out[i] = j[i].get<float>();
+            std::string why;
+            if (!checkedNumber<float>(j[i], &why)) return detail::fieldError(ctx, why);
         }
+        // Every element fits: only then is the field changed.
+        for (int i = 0; i < N; ++i) out[i] = *checkedNumber<float>(j[i]);
     }
     static Json write(const V& v) {
         Json a = Json::array();

@@ -65,22 +65,25 @@ bool Operations::convert(const Json& j, std::string& out) {
 
 bool Operations::convert(const Json& j, float& out) {
     if (j.is_null()) return true;
-    if (!j.is_number()) return false;
-    out = j.get<float>();
+    auto v = checkedNumber<float>(j);
+    if (!v) return false;
+    out = *v;
     return true;
 }
 
 bool Operations::convert(const Json& j, double& out) {
     if (j.is_null()) return true;
-    if (!j.is_number()) return false;
-    out = j.get<double>();
+    auto v = checkedNumber<double>(j);
+    if (!v) return false;
+    out = *v;
     return true;
 }
 
 bool Operations::convert(const Json& j, int& out) {
     if (j.is_null()) return true;
-    if (!j.is_number_integer()) return false;
-    out = j.get<int>();
+    auto v = checkedNumber<int>(j);
+    if (!v) return false;
+    out = *v;
     return true;
 }
 

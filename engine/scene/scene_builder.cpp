@@ -10,14 +10,21 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
+// Two or three numbers that each fit a float; `out` changes only when all do.
 bool readVec3(const Json& j, glm::vec3& out) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
+    glm::vec3 v = out;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[static_cast<int>(i)] = j[i].get<float>();
+        auto f = checkedNumber<float>(j[i]);
+        if (!f) return false;
+        v[static_cast<int>(i)] = *f;
     }
+    out = v;
     return true;
 }
+
+// A number that fits a float, or nullopt (also for a number too large).
+std::optional<float> readFloat(const Json& j) { return checkedNumber<float>(j); }
 
 const char* const kObjectKeys[] = {"name",  "tag",        "active",   "position",   "rotation",
                                    "scale", "persistent", "template", "components", "children"};
@@ -168,19 +175,21 @@ void SceneBuilder::applyObjectFields(const Json& obj, GameObject& o, LoadContext
     glm::vec3 v = o.transform().localPosition();
     if (obj.contains("position")) {
         if (readVec3(obj["position"], v)) o.transform().setLocalPosition(v);
-        else ctx.error("\"position\" must be [x, y] or [x, y, z]");
+        else ctx.error("\"position\" must be [x, y] or [x, y, z] (numbers a float can hold)");
     }
     v = o.transform().localEulerAngles();
     if (obj.contains("rotation")) {
-        if (obj["rotation"].is_number()) v.z = obj["rotation"].get<float>();
-        if (obj["rotation"].is_number() || readVec3(obj["rotation"], v)) o.transform().setLocalEulerAngles(v);
-        else ctx.error("\"rotation\" must be degrees about z or [x, y, z]");
+        const auto z = readFloat(obj["rotation"]);
+        if (z) v.z = *z;
+        if (z || readVec3(obj["rotation"], v)) o.transform().setLocalEulerAngles(v);
+        else ctx.error("\"rotation\" must be degrees about z or [x, y, z] (numbers a float can hold)");
     }
     v = o.transform().localScale();
     if (obj.contains("scale")) {
-        if (obj["scale"].is_number()) v = glm::vec3(obj["scale"].get<float>());
-        if (obj["scale"].is_number() || readVec3(obj["scale"], v)) o.transform().setLocalScale(v);
-        else ctx.error("\"scale\" must be a number or [x, y, z]");
+        const auto k = readFloat(obj["scale"]);
+        if (k) v = glm::vec3(*k);
+        if (k || readVec3(obj["scale"], v)) o.transform().setLocalScale(v);
+        else ctx.error("\"scale\" must be a number or [x, y, z] (numbers a float can hold)");
     }
     if (obj.contains("persistent") && o.parent()) ctx.error("\"persistent\" is only allowed on root objects");
 }

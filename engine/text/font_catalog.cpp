@@ -74,8 +74,7 @@ void FontCatalog::load(const DataFolder& data) {
         defaultFont_ = it->get<std::string>();
     if (auto it = doc->find("sizeAdjust"); it != doc->end() && it->is_object()) {
         for (auto& [name, factor] : it->items()) {
-            if (factor.is_number() && factor.get<double>() > 0.0 && factor.get<double>() <= 4.0)
-                sizeAdjust_[name] = factor.get<float>();
+            if (auto f = checkedNumber<float>(factor); f && *f > 0.f && *f <= 4.f) sizeAdjust_[name] = *f;
             else
                 log("text: Fonts/fonts.json: size adjustment of \"" + name + "\" must be a number in (0, 4]");
         }

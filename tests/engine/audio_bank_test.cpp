@@ -250,6 +250,34 @@ TEST(AudioBankBackground, AStoppedRenderGoesOnWithWhatIsLeft) {
     EXPECT_EQ(bank.stats().rendered, 3);
 }
 
+// The workers read the descriptions in place: a description added, or a
+// whole bank moved in, while they run must wait for them (under the
+// sanitizers the old code read freed descriptions here).
+TEST(AudioBankBackground, AddingOrReplacingWaitsForTheWorkers) {
+    SmallBank small;
+    SoundBank bank;
+    ASSERT_TRUE(bank.loadDescriptions(small.dir.path, "Audio/"));
+    bank.startRender("", {}, 1);
+    std::vector<std::string> errors;
+    auto extra = parseEffectFile(
+        R"({"effects": {"chime": {"duration": 0.2, "layers": [{"wave": "sine", "freq": 880}]}}})", "x.json",
+        &errors);
+    ASSERT_EQ(extra.size(), 1u);
+    EXPECT_TRUE(bank.addEffect(std::move(extra[0])));
+    EXPECT_FALSE(bank.rendering());
+    EXPECT_EQ(bank.names().size(), 3u);  // the render that ran has finished
+    bank.render("", 1);
+    EXPECT_TRUE(bank.complete());
+    EXPECT_EQ(bank.names().size(), 4u);
+
+    SoundBank other;
+    ASSERT_TRUE(other.loadDescriptions(small.dir.path, "Audio/"));
+    other.startRender("", {}, 1);
+    other = std::move(bank);
+    EXPECT_TRUE(other.complete());
+    EXPECT_EQ(other.names().size(), 4u);
+}
+
 TEST(AudioBankCache, KeysFollowNameDescriptionAndKind) {
     const std::string key = soundCacheKey("effect", "a", "{}");
     EXPECT_EQ(key.size(), 64u);

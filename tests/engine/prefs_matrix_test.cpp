@@ -189,4 +189,27 @@ TEST(PrefStoreMatrix, EveryBadSaveStartsKeepsWhatCanBeReadAndSaysWhatHappened) {
     }
 }
 
+// The development switch behind the scripts' read-only restart: the same
+// path as a read-only file, with nothing on disk touched.
+TEST(PrefStoreMatrix, ReadOnlyOptionReadsTheSaveAndNeverWritesIt) {
+    prefs_test::TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    makeSave(path);
+    const std::string before = readBytes(path);
+    PrefStoreOptions options = stampT();
+    options.readOnly = true;
+    {
+        auto store = PrefStore::open(path, options);
+        EXPECT_EQ(store->notice(), StoreNotice::ReadOnly);
+        EXPECT_EQ(store->getInt("PlayerMoneyCoins"), 3000);
+        store->setInt("PlayerMoneyCoins", 1);
+        EXPECT_EQ(store->getInt("PlayerMoneyCoins"), 1);  // played on in memory
+        store->flush();
+    }
+    EXPECT_EQ(readBytes(path), before);
+    auto again = PrefStore::open(path);
+    EXPECT_EQ(again->notice(), StoreNotice::None);
+    EXPECT_EQ(again->getInt("PlayerMoneyCoins"), 3000);
+}
+
 }  // namespace

@@ -61,6 +61,12 @@ TEST_F(Story, FaultsStopTheLoadAndSayWhere) {
         {"{\"items\": [\n  {\"k\": 1e400, \"cO\": \"0\", \"cC\": \"0\"}]}",
          "Orders.json:2:9: the number 1e400 is too large"},
         {R"({"items": [{"k": "3", "cO": "0", "cC": "0"}]})", "a step needs a number \"k\""},
+        // Step numbers an int cannot hold would wrap onto another step.
+        {R"({"items": [{"k": 4294967299, "cO": "0", "cC": "0"}]})",
+         "the step number 4294967299 is out of range"},
+        {R"({"items": [{"k": -5000000000, "cO": "0", "cC": "0"}]})",
+         "the step number -5000000000 is out of range"},
+        {R"({"items": [{"k": 1e20, "cO": "0", "cC": "0"}]})", "a step needs a number \"k\""},
     };
     for (const Case& c : cases) {
         LoadStory::ResetStatics();
