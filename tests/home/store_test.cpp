@@ -210,7 +210,9 @@ TEST_F(Home, ResidentIsBoughtWithCrystalsAfterAQuestion) {
     EXPECT_EQ(prefs().getString("MysteriousBoySpeechLimetTimer"), "0");
     tap(path + "Put");
     EXPECT_EQ(prefs().getInt("id2"), 63);
-    EXPECT_EQ(placedSprite(2), "home_resident_MysteriousBoy");
+    EXPECT_EQ(placedSprite(2), "") << "the window seat makes way";
+    EXPECT_TRUE(shown("Room/Residents/2/Figure0")) << "the resident stands in the room";
+    EXPECT_TRUE(shown("Room/Residents/2/Bubble")) << "and has something to say";
 }
 
 TEST_F(Home, DamagedPlacedNumberShowsNothingAndKeepsTheValue) {

@@ -4,8 +4,16 @@ named with the category's number, showing the item placed under "id" + N),
 the store button and the store panel: one card per category (a second card
 for a resident's category sells the resident), turned with the arrows at the
 top of the panel. The catalogue comes from data/Content/furnishings.json.
+
+The residents: a figure per resident (Room/Residents/<N>, drawn when the
+resident is its category's placed item) with its speech bubble, the tap
+regions over them (Room/Touch), the conversation panel (Canvas/Talk, run
+by the component on the store button, which shrinks away while a
+resident talks) and the gift display. The residents, their moods and
+their number of conversations come from data/Content/residents.json.
 Built by build_scenes.py."""
 import scene_kit as kit
+import shop_scene
 from scene_kit import obj, comp, rect, image, text, button, binding
 
 PPU = kit.PPU
@@ -23,11 +31,23 @@ PLACES = {
     1: (200, 1720, 9), 21: (200, 1700, 10), 4: (420, 1430, 7), 29: (820, 1830, 11), 36: (860, 2030, 12),
     31: (140, 2000, 12), 28: (420, 2060, 13), 16: (660, 2070, 13), 19: (1000, 2000, 12), 13: (300, 1980, 12),
 }
-RESIDENT_OFFSET = -60  # pixels: a resident sits a little above its furnishing's place
 
 CANVAS = "Canvas"
 STORE = CANVAS + "/Store"
 CARDS = STORE + "/Cards"
+TALK = CANVAS + "/Talk"
+CONTENT = TALK + "/Content"
+BOX = CONTENT + "/Box"
+GIFT = CANVAS + "/Gift"
+PANEL = CANVAS + "/StoreButton#SpeechPanelHomeCh"
+
+# Where each resident stands (its feet, in picture pixels) and how it is
+# drawn: the residents share the floor, clear of the store button.
+RESIDENT_FEET = {
+    14: (170, 1250), 12: (920, 1180), 2: (560, 1560), 4: (330, 1610), 13: (790, 1650), 29: (450, 1800),
+    17: (930, 1790), 27: (200, 1920), 28: (700, 1960), 16: (470, 2110),
+}
+RESIDENT_ORDER = 30  # above every furnishing; a resident further forward is drawn over one behind it
 
 
 def world(px, py):
@@ -45,13 +65,84 @@ def displays(cats):
             sprites[it["item"]] = it["sprite"]
         if "gift" in c:
             sprites[62] = c["gift"]["sprite"]
-        if "resident" in c:
-            sprites[63] = c["resident"]["sprite"]
-            pos = pos[:63] + [world(x, y + RESIDENT_OFFSET) + [0]]
+        # A placed resident is drawn by its figure (Room/Residents/<N>), so
+        # its category's display shows nothing for item 63.
         out.append(obj(str(n), [comp("SpriteRenderer", sprite="", orderInLayer=order),
                                 comp("LoadInfoItem", sprites=sprites, positons=pos, infoItems="Room/Ready")],
                        position=world(x, y) + [-0.01 * order]))
     return out
+
+
+def size_units(sprite):
+    info = kit.SPRITES[sprite]
+    return info["size"][0] / info["ppu"], info["size"][1] / info["ppu"]
+
+
+def resident_figures(cats, residents):
+    """One figure per resident, named with its category's number, front-most
+    (lowest on the floor) first."""
+    out = []
+    for c in cats:
+        if "resident" not in c:
+            continue
+        n = int(c["list"][3:])
+        who = c["resident"]["name"]
+        base = "Room/Residents/%d" % n
+        sprites = ["resident_" + who]
+        if ("resident_%s_1" % who) in kit.SPRITES:
+            sprites.append("resident_%s_1" % who)
+        w, h = size_units(sprites[0])
+        feet_px = RESIDENT_FEET[n]
+        order = RESIDENT_ORDER + 3 * sorted(RESIDENT_FEET.values(), key=lambda p: p[1]).index(feet_px)
+        figures = [obj("Figure%d" % v, [comp("SpriteRenderer", sprite=sp, orderInLayer=order)], active=False)
+                   for v, sp in enumerate(sprites)]
+        # The bubble sits over the head (the figure's picture has some air above it).
+        top = h * (0.86 if who != "TalkingTubers" else 0.95)
+        glow = obj("Glow", [comp("SpriteRenderer", sprite="resident_glow", orderInLayer=order + 1),
+                            comp("SpinBack", r=1, res0=[0.55, 0.55, 1], res1=[0.68, 0.68, 1])],
+                   position=[0, 0.75, 0.01])
+        bubble = obj("Bubble", [comp("SpriteRenderer", sprite="resident_bubble", orderInLayer=order + 2)],
+                     [glow], position=[w * 0.28, top, -0.02], active=False)
+        # The tap region: the figure and its bubble.
+        corners = [obj("LeftTop", position=[-w * 0.4, top + 1.6, 0]), obj("RightBottom", position=[w * 0.45, 0, 0])]
+        feet = world(*feet_px) + [-0.5 - 0.01 * order]
+        out.append((feet_px[1], obj(str(n), [
+            comp("Tubers", nameCharacter=who, id=63, limit=residents[who]["limit"], vector=[feet] * len(sprites),
+                 next=[base + "/Figure%d" % v for v in range(len(sprites))], speechPanelHomeCh=PANEL,
+                 speech=base + "/Bubble")], figures + [bubble] + corners, position=feet)))
+    return [o for _, o in sorted(out, key=lambda t: -t[0])]
+
+
+def talk_panel(moods):
+    """The residents' conversation: the speaker's face above the speech box;
+    the box holds the line (child 0), the speaker's name (child 1) and the
+    request (child 2: what is asked for and the give button)."""
+    label, text_button = shop_scene.label, shop_scene.text_button
+    faces = obj("Faces", [rect((0.5, 0), (420, 420), (-270, 850))],
+                [obj(m, [rect(stretch=True), image("face_" + m, preserveAspect=True)], active=False) for m in moods])
+    request = obj("Request", [rect(stretch=True)], [
+        obj("Potion", [rect((0, 0), (130, 130), (110, 110)), image("potion_SerenityPotion", preserveAspect=True)]),
+        label("Stock", None, 36, (150, 60), (230, 110), anchor=(0, 0), wrap=False),
+        text_button("Give", (300, 120), (-500, 110), "button_primary", [binding(PANEL.split("#")[0], "GetGift",
+                                                                                component="SpeechPanelHomeCh")],
+                    "SpeechGive", sound="big_click", anchor=(1, 0), light=True),
+    ], active=False)
+    me = PANEL.split("#")[0]
+    box = obj("Box", [rect((0.5, 0), (1020, 600), (0, 330)), image("speech_panel", imageType="sliced",
+                                                                     raycastTarget=True),
+                      comp("Button", pressedScale=1.0), binding(me, "Next", component="SpeechPanelHomeCh", first=True)],
+              [label("Text", None, 44, (880, 270), (0, 30)),
+               label("Name", None, 46, (520, 80), (300, -60), anchor=(0, 1), color="#fff4dcff", wrap=False,
+                     outline=True),
+               request,
+               text_button("NextLine", (260, 120), (-190, 110), "button_primary",
+                           [binding(me, "Next", component="SpeechPanelHomeCh")], "SpeechNext", anchor=(1, 0),
+                           light=True),
+               button("Close", (1, 1), (120, 120), (-40, -40), "button_close",
+                      [binding(me, "OnBack", component="SpeechPanelHomeCh")], sound="pop_up_close")])
+    shade = obj("Shade", [rect(stretch=True), image("", color="#1d1a3680", raycastTarget=True)], active=False)
+    content = obj("Content", [rect(stretch=True)], [faces, box], active=False)
+    return obj("Talk", [rect(stretch=True)], [shade, content])
 
 
 def picture_scale(sprites):
@@ -165,20 +256,37 @@ def store_panel(cats):
 
 def home_scene():
     cats = kit.load("Content/furnishings.json")["categories"]
+    content = kit.load("Content/residents.json")
+    moods = [m["mood"] for m in content["moods"]]
     items = displays(cats)
+    figures = resident_figures(cats, content["residents"])
+    regions = [p for f in figures for p in ("Room/Residents/%s/LeftTop" % f["name"],
+                                            "Room/Residents/%s/RightBottom" % f["name"])]
+    # The residents' touch area: the whole room behind the interface. It
+    # wakes only after the lessons (the panel switches it on).
+    touch = obj("Touch", [comp("BoxCollider2D", size=[W / PPU, H / PPU], enabled=False),
+                          comp("OpenSpeech", points=regions,
+                               tubers=["Room/Residents/%s#Tubers" % f["name"] for f in figures])],
+                tag="Collider", position=[0, 0, 2])
     room = obj("Room", [comp("ItemsSontrolller", LoadInfoItem=["Room/Items/" + o["name"] for o in items],
-                             loadInfoItems="Room/Ready")], [
+                             tt=["Room/Residents/" + f["name"] for f in figures], loadInfoItems="Room/Ready")], [
         kit.world_backdrop("bg_home_room", "Backdrop", 1),
         obj("Ready", [comp("LoadInfoItems")]),
         obj("Items", children=items),
+        obj("Residents", children=figures),
+        touch,
     ])
     canvas = kit.title_canvas("Home")
-    canvas["children"].append(
-        button("StoreButton", (1, 0), (200, 200), (-140, 170), "home_store_button",
+    panel = comp("SpeechPanelHomeCh", collider2Dback="Room/Touch", next=CONTENT, charactersNames=moods,
+                 charactersSprites=[CONTENT + "/Faces/" + m for m in moods], gift=GIFT + "#GiftLogic",
+                 tutor2="Lessons/Welcome", backBrown=TALK + "/Shade", potionIcon=BOX + "/Request/Potion",
+                 potionStock=BOX + "/Request/Stock")
+    store_button = button("StoreButton", (1, 0), (200, 200), (-140, 170), "home_store_button",
                [binding(STORE, "Show", component="ShowHide")], sound="pop_up_open",
                children=[obj("Label", [rect((0.5, 0), (260, 70), (0, -30)),
                                        text("", 40, color="#fff4dcff", bestFit=True, minSize=24, maxSize=40,
                                             outlineWidth=4, outlineColor="#5a3b2aff"),
-                                       comp("LocalizedText", key="HomeStore")])]))
-    canvas["children"].append(store_panel(cats))
+                                       comp("LocalizedText", key="HomeStore")])])
+    store_button["components"].append(panel)
+    canvas["children"] += [store_button, talk_panel(moods), store_panel(cats), shop_scene.gift_display(GIFT)]
     kit.write("Home", [kit.registry(), obj("Scene", [comp("CameraAdjuster")]), room, canvas])

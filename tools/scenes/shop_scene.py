@@ -257,7 +257,9 @@ def album_panel():
     return modal("Album", [stack, close])
 
 
-def gift_display():
+def gift_display(root=GIFT):
+    """The gift display at the canvas path `root` (the shop's, or another
+    scene's that gives the same gifts)."""
     pictures = {"TalkingTubers": "gift_parcel", "Pumpkin": "gift_flowers", "Magictoad": "gift_parcel",
                 "Annoyedjacques": "gift_parcel", "Ghost": "gift_parcel", "MysteriousBoy": "gift_parcel",
                 "Buk": "gift_flowers", "Capella": "gift_parcel", "Rarashek": "gift_parcel", "Spiders": "icon_crystal",
@@ -274,14 +276,14 @@ def gift_display():
             [label("Title", "GiftTitle", 52, (440, 90), (0, 12), color=TITLE, wrap=False, outline=True)]),
         obj("Picture", [rect((0.5, 0.5), (320, 320), (0, 120)), image("icon_crystal", preserveAspect=True)]),
         label("Description", None, 40, (700, 200), (0, -170)),
-        text_button("Thanks", (340, 130), (0, 100), "button_primary", [binding(GIFT, "Hide", component="GiftLogic")],
+        text_button("Thanks", (340, 130), (0, 100), "button_primary", [binding(root, "Hide", component="GiftLogic")],
                     "GiftThanks", sound="pop_up_close", anchor=(0.5, 0), light=True),
     ])
     screen = obj("Screen", [rect(stretch=True)],
                  [obj("Shade", [rect(stretch=True), image("", color="#1d1a3680", raycastTarget=True)]), card],
                  active=False)
-    return obj("Gift", [rect(stretch=True), comp("GiftLogic", favicon=GIFT + "/Screen/Card/Picture",
-                                                 description=GIFT + "/Screen/Card/Description", **pictures)],
+    return obj("Gift", [rect(stretch=True), comp("GiftLogic", favicon=root + "/Screen/Card/Picture",
+                                                 description=root + "/Screen/Card/Description", **pictures)],
                [screen])
 
 
