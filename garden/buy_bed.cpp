@@ -40,7 +40,7 @@ void BuyBed::Buy() {
         return;
     }
     wallet->ChangeCoins(-price);
-    AdvanceTutor(tutor6, 6);
+    AdvanceTutor(tutor6, 6, "BuyBed");
     Game::prefs().setInt(bed->name(), 1);
     engine::log("bed bought: " + bed->name() + " for " + std::to_string(price));
     PlantGardenManager::isLoaded = true;

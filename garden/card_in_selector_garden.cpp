@@ -166,7 +166,7 @@ void CardInSelectorGarden::LetsPlant() {
     OpenProces::Open = true;
     if (close)
         if (auto* b = close->getComponent<engine::Button>()) b->press();
-    AdvanceTutor(tutor6, 6);
+    AdvanceTutor(tutor6, 6, "Plant");
 }
 
 void CardInSelectorGarden::ShowParts(bool on) {

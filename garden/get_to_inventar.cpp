@@ -51,7 +51,7 @@ void GetToInventar::Harvest() {
     gameObject()->setActive(false);
     PlantGardenManager::UpdateCondition(s, garden::kFree);
     if (ItsGarden) {
-        AdvanceTutor(tutor6, 6);
+        AdvanceTutor(tutor6, 6, "Harvest");
         if (plentGarden) plentGarden->GetCondition();
         garden::WriteStamp(s + "Time",
                            garden::FromNow(isSpices ? garden::kSpiceRestSeconds : garden::kRestSeconds));

@@ -74,6 +74,9 @@ void OpenProces::Tap() {
         return;
     }
     plant->StartTimer();
+    // The garden lesson waits for the watering and the fertilizing of its
+    // spot; the spot holds the lesson's step object.
+    AdvanceTutor(plant->tutor6, 6, c == garden::kPlanted ? "Water" : "Fertilize");
 }
 
 void OpenProces::Close() {

@@ -82,7 +82,7 @@ void PlantInGarden::update() {
 }
 
 void PlantInGarden::OpenSelector() {
-    AdvanceTutor(tutor6, 6);
+    AdvanceTutor(tutor6, 6, "OpenSelector");
     VolumeValue::PlaySFX("seeds click");
     SceneSwitcher::ShowUiButtons(false);
     if (gardenSelector) {

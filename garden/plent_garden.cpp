@@ -85,7 +85,7 @@ void PlentGarden::showGarden(int c) {
     if (c >= 1 && static_cast<size_t>(c) <= stages.size()) Show(stages[c - 1], true);
     if (iconGardenBed) iconGardenBed->Refresh();
     if (c != garden::kRipe) return;
-    AdvanceTutor(tutor6, 6);
+    AdvanceTutor(tutor6, 6, "Ripe");
     if (Proces) {
         setAlpha(Proces.get(), 0.f);
         if (auto* col = Proces->getComponent<engine::Collider2D>()) col->setEnabled(false);

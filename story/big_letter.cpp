@@ -235,11 +235,6 @@ void BigLetter::Send() {
     auto& prefs = Game::prefs();
     const int stage = prefs.getInt("TutorStart");
     engine::log("BigLetter.Send: TutorStart " + std::to_string(stage));
-    if (stage == 14) {
-        if (tutor4) engine::Operations::call(*tutor4, "Close");
-        if (UiButtonsController* bar = PoolObjects::uiButton.get())
-            if (bar->buttons.size() > 2 && bar->buttons[2]) bar->buttons[2]->setActive(false);
-    }
     const int stock = GetCount(namePotion);
     engine::log("Send " + namePotion + " " + std::to_string(stock));
     if (stock < 1) {
@@ -282,6 +277,13 @@ void BigLetter::Send() {
     if (done) done->setActive(true);
     VolumeValue::PlaySFX("task_completed");
     if (AlertTablo* alert = PoolObjects::alertTablo.get()) alert->Show("LetterSent");
+    // The lesson's letter is answered only by a send that went through: a
+    // refused one leaves the lesson waiting at the letter.
+    if (stage == 14) {
+        if (tutor4) engine::Operations::call(*tutor4, "Close");
+        if (UiButtonsController* bar = PoolObjects::uiButton.get())
+            if (bar->buttons.size() > 2 && bar->buttons[2]) bar->buttons[2]->setActive(false);
+    }
 }
 
 void BigLetter::CheckOrder() { setSendEnabled(GetCount(namePotion) > 0, "NoPotion"); }

@@ -8,9 +8,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/localization/localized_text.h"
 #include "shell/scene_switcher.h"
+#include "shell/ui_buttons_controller.h"
 #include "shell/volume_value.h"
 #include "tutorial/tutor_stage.h"
 #include "ui_anim/static_scale_pulse_manager.h"
@@ -26,6 +29,25 @@ void LessonScript::start() {
     if (startOnEnable && ActsNow()) Begin();
 }
 
+void LessonScript::onEnable() {
+    if (!everyOpening) return;
+    // A panel opened again: the part may act again at this opening's stage.
+    if (!running_) done_ = false;
+    if (startOnEnable && ActsNow()) Begin();
+}
+
+LessonScript* LessonScript::otherAtStage() const {
+    if (ActsNow()) return nullptr;
+    for (const auto& o : others)
+        if (o && o.get() != this && o->ActsNow()) return o.get();
+    return nullptr;
+}
+
+std::string LessonScript::waiting() const {
+    if (!running_ || count < 1 || static_cast<size_t>(count - 1) >= waitFor.size()) return {};
+    return waitFor[static_cast<size_t>(count - 1)];
+}
+
 void LessonScript::showOverlay(bool on) {
     if (tutorial) tutorial->setActive(on);
 }
@@ -36,6 +58,8 @@ void LessonScript::Begin() {
         tutor::SetStage(storeAtStart);
         engine::log("lesson: " + gameObject()->name() + " stores stage " + std::to_string(storeAtStart));
     }
+    // The player followed the hint that led here.
+    StaticScalePulseManager::RemoveAllObjectFromPulse();
     running_ = true;
     begunFrame_ = world().time().frameCount;
     count = 0;
@@ -50,6 +74,8 @@ void LessonScript::Begin() {
 
 void LessonScript::Next() {
     if (!running_ || world().time().frameCount == begunFrame_) return;
+    // A step that waits for the player's action is not read away.
+    if (!waiting().empty()) return;
     if (count >= limit) {
         finish();
         return;
@@ -57,13 +83,28 @@ void LessonScript::Next() {
     step();
 }
 
-void LessonScript::NextStep() {
+void LessonScript::NextStep(const std::string& action) {
+    if (LessonScript* other = otherAtStage()) {
+        other->NextStep(action);
+        return;
+    }
     if (!running_ && !done_) {
         if (ActsNow()) Begin();
         else engine::log("lesson: " + gameObject()->name() + " is not at its stage; the step is ignored");
         return;
     }
-    Next();
+    if (!running_) return;
+    const std::string wanted = waiting();
+    if (wanted.empty() ? !action.empty() : action != wanted) {
+        engine::log("lesson: " + gameObject()->name() + " waits for " +
+                    (wanted.empty() ? "the next button" : wanted) + "; \"" + action + "\" is ignored");
+        return;
+    }
+    if (count >= limit) {
+        finish();
+        return;
+    }
+    step();
 }
 
 void LessonScript::step() {
@@ -78,6 +119,7 @@ void LessonScript::step() {
         }
     }
     ++count;
+    showWaiting(!waiting().empty());
     // A hasty double tap must not skip the line just shown.
     if (next) {
         if (auto* b = next->getComponent<engine::Button>()) {
@@ -91,9 +133,46 @@ void LessonScript::step() {
     }
 }
 
+void LessonScript::showWaiting(bool waits) {
+    // The shade and the next button go while the player does what Duzadez
+    // asked; the panel rises out of the way of the scene, with Duzadez at
+    // its side.
+    if (tutorial)
+        if (engine::GameObject* shade = tutorial->find("Shade")) shade->setActive(!waits);
+    if (next) next->setActive(!waits);
+    if (!PanelSpeech || waitPanelY < 0.f) return;
+    auto* panelRect = PanelSpeech->getComponent<engine::RectTransform>();
+    auto* guideRect = Duzadez ? Duzadez->getComponent<engine::RectTransform>() : nullptr;
+    if (!panelRect) return;
+    if (!panelKnown_) {
+        panelY_ = panelRect->anchoredPosition.y;
+        guideY_ = guideRect ? guideRect->anchoredPosition.y : 0.f;
+        panelKnown_ = true;
+    }
+    const float panelFrom = panelRect->anchoredPosition.y;
+    const float panelTo = waits ? waitPanelY : panelY_;
+    const float guideFrom = guideRect ? guideRect->anchoredPosition.y : 0.f;
+    const float guideTo = waits ? waitPanelY + kGuideOverPanel : guideY_;
+    if (panelFrom == panelTo) return;
+    engine::Ref<engine::GameObject> panel = PanelSpeech;
+    engine::Ref<engine::GameObject> guide = Duzadez;
+    engine::tweens(*gameObject())
+        .value(*this, 0.f, 1.f, 0.5,
+               [panel, guide, panelFrom, panelTo, guideFrom, guideTo](float t) {
+                   if (panel)
+                       if (auto* r = panel->getComponent<engine::RectTransform>())
+                           r->anchoredPosition.y = panelFrom + (panelTo - panelFrom) * t;
+                   if (guide)
+                       if (auto* r = guide->getComponent<engine::RectTransform>())
+                           r->anchoredPosition.y = guideFrom + (guideTo - guideFrom) * t;
+               })
+        .setEase(engine::Ease::InverseSquare);
+}
+
 void LessonScript::finish() {
     running_ = false;
     done_ = true;
+    showWaiting(false);
     showOverlay(false);
     if (storeAtEnd >= 0) {
         tutor::SetStage(storeAtEnd);
@@ -105,12 +184,30 @@ void LessonScript::finish() {
         if (p) StaticScalePulseManager::AddObjectToPulse(p.get());
     if (pulseBack && PoolObjects::sceneSwitcher && PoolObjects::sceneSwitcher->sceneBackButton)
         StaticScalePulseManager::AddObjectToPulse(PoolObjects::sceneSwitcher->sceneBackButton.get());
+    if (UiButtonsController* bar = PoolObjects::uiButton.get()) {
+        for (int i : hideButtons)
+            if (i >= 0 && static_cast<size_t>(i) < bar->buttons.size() &&
+                bar->buttons[static_cast<size_t>(i)]) {
+                StaticScalePulseManager::RemoveObjectFromPulse(bar->buttons[static_cast<size_t>(i)].get());
+                bar->buttons[static_cast<size_t>(i)]->setActive(false);
+            }
+        for (int i : showButtons)
+            if (i >= 0 && static_cast<size_t>(i) < bar->buttons.size() &&
+                bar->buttons[static_cast<size_t>(i)]) {
+                bar->buttons[static_cast<size_t>(i)]->setActive(true);
+                StaticScalePulseManager::AddObjectToPulse(bar->buttons[static_cast<size_t>(i)].get());
+            }
+    }
     if (endTarget && !endOperation.empty()) engine::Operations::call(*endTarget, endOperation);
     if (then) then->Begin();
 }
 
 void LessonScript::Close() {
-    if (running_) finish();
+    if (LessonScript* other = otherAtStage()) {
+        other->Close();
+        return;
+    }
+    if (running_ || (!done_ && ActsNow())) finish();
 }
 
 }  // namespace tavelle

@@ -31,6 +31,18 @@
 //   pulseBack     the shell's back button pulses once the part is over
 //   then          the part that begins after this one
 //   endTarget, endOperation   an operation called once the part is over
+//   waitFor       per step, the game action that ends it ("Water", "Harvest"
+//                 ...; empty or missing: the next button). While a step
+//                 waits, the shade and the next button go and the speech
+//                 panel rises to `waitPanelY`, so the scene can be played
+//   waitPanelY    the panel's height while a step waits (-1: it stays)
+//   everyOpening  begins again each time its object becomes active (a panel
+//                 of the shell that opens many times)
+//   others        parts of the same lesson object at other stages: a step
+//                 or close this part is not at its stage for goes to them
+//   showButtons   entries of the shell's button list shown and pulsing once
+//                 the part is over (2: the letters)
+//   hideButtons   entries hidden once the part is over
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +74,12 @@ public:
     engine::Ref<LessonScript> then;
     engine::Ref<engine::GameObject> endTarget;
     std::string endOperation;
+    std::vector<std::string> waitFor;
+    float waitPanelY = -1.f;
+    bool everyOpening = false;
+    std::vector<engine::Ref<LessonScript>> others;
+    std::vector<int> showButtons;
+    std::vector<int> hideButtons;
 
     template <class T>
     static void describeLesson(engine::TypeBuilder<T>& t) {
@@ -84,7 +102,13 @@ public:
             .field("pulseBack", &LessonScript::pulseBack)
             .field("then", &LessonScript::then)
             .field("endTarget", &LessonScript::endTarget)
-            .field("endOperation", &LessonScript::endOperation);
+            .field("endOperation", &LessonScript::endOperation)
+            .field("waitFor", &LessonScript::waitFor)
+            .field("waitPanelY", &LessonScript::waitPanelY)
+            .field("everyOpening", &LessonScript::everyOpening)
+            .field("others", &LessonScript::others)
+            .field("showButtons", &LessonScript::showButtons)
+            .field("hideButtons", &LessonScript::hideButtons);
     }
     static void describe(engine::TypeBuilder<LessonScript>& t) { describeLesson(t); }
 
@@ -94,13 +118,21 @@ public:
     void Begin();
     // The next button: the next step, or the end after the last one.
     void Next();
-    // A game action the part waits for (the garden's, the drying rack's...):
-    // begins the part when it has not begun, else the same as Next.
-    void NextStep();
+    // A game action (the garden's, the drying rack's...): begins the part
+    // when it has not begun; a step that waits for `action` goes on; a step
+    // read with the next button goes on for a call that names no action.
+    // Any other action is ignored.
+    void NextStep(const std::string& action = {});
+    // The part's exit: a running part ends, and so does one that waits at
+    // its stage for the player's action without having begun (the answer
+    // to the lesson's letter).
     void Close();
     bool running() const { return running_; }
+    // The action the shown step waits for (empty: the next button).
+    std::string waiting() const;
 
     void start() override;
+    void onEnable() override;
 
 private:
     bool running_ = false;
@@ -108,9 +140,16 @@ private:
     // The frame the part began in: the press that began it (the end of the
     // part before) must not also count as its first next.
     uint64_t begunFrame_ = 0;
+    // Duzadez's height over the panel's centre while a step waits.
+    static constexpr float kGuideOverPanel = 100.f;
+    float panelY_ = 0.f;
+    float guideY_ = 0.f;
+    bool panelKnown_ = false;
     void step();
     void finish();
     void showOverlay(bool on);
+    void showWaiting(bool waits);
+    LessonScript* otherAtStage() const;
 };
 
 }  // namespace tavelle

@@ -91,6 +91,11 @@ def fix_paths(node, old, new):
 # ---------------------------------------------------------------- the lesson's panel
 
 OVERLAY = "Lesson/Tutorial"
+# The garden's objects whose actions move the garden lesson on.
+GARDEN_STEPS = ("BuyBed", "PlantInGarden", "CardInSelectorGarden", "PlentGarden", "GetToInventar")
+# The speech panel's height while the garden lesson waits for the player:
+# at the top, clear of the beds and the seed selector.
+GARDEN_WAIT_PANEL_Y = 1660
 
 
 def help_button(tutor):
@@ -124,12 +129,13 @@ def lesson_canvas(helper=None):
 
 
 def part(name, script, stages, family="", lines=(), store_start=-1, store_end=-1, on_enable=True, back=False,
-         then=None, pulse=(), show=()):
+         then=None, pulse=(), show=(), **extra):
     fields = dict(tutorial=OVERLAY, duzadezText=OVERLAY + "/PanelSpeech/Text", Mask=OVERLAY + "/Mask",
                   PanelSpeech=OVERLAY + "/PanelSpeech", Duzadez=OVERLAY + "/Duzadez",
                   next=OVERLAY + "/PanelSpeech/Next", stages=list(stages), family=family, lines=list(lines),
                   storeAtStart=store_start, storeAtEnd=store_end, startOnEnable=on_enable, pulseBack=back,
                   pulse=list(pulse), showAtEnd=list(show))
+    fields.update(extra)
     if then:
         fields["then"] = "Lessons/%s#%s" % then
     return obj(name, [comp(script, **fields)])
@@ -214,18 +220,26 @@ def tutorial_scene():
     panorama()
     t6, t7, t11 = "DuzadezTutor6string", "DuzadezTutor7string", "DuzadezTutor11string"
     # The home: the residents' conversation of stage 1 is not in the game
-    # yet, so Duzadez only welcomes Tavelle and points the way out.
-    add_lesson("Home", [part("Welcome", "SceneLoadedTutor2", [1], "LessonHomeWelcome", [1], store_end=2, back=True)])
+    # yet, so Duzadez only welcomes Tavelle and points at the letters.
+    add_lesson("Home", [part("Welcome", "SceneLoadedTutor2", [1], "LessonHomeWelcome", [1], store_end=2,
+                             showButtons=[2])])
     helped = dict(show=["Lesson/Help"], pulse=["Lesson/Help"])
     add_lesson("Garden", [
         part("Garden", "SceneLoadedTutor6", [5], t6, [1, 2], **helped),
-        part("Beds", "SceneLoadedTutor6", [6], t6, range(3, 18), store_end=7, back=True),
-    ], helper=help_button(("tutor6", ("Beds", "SceneLoadedTutor6"))))
+        # Each step after the first waits for what Duzadez asks: buying the
+        # spice bed, choosing a spot and a seed, watering, fertilizing, the
+        # plant ripening and the harvest, nettle first, then turmeric.
+        part("Beds", "SceneLoadedTutor6", [6], t6, range(3, 18), store_end=7, back=True,
+             waitFor=["", "BuyBed"] + ["OpenSelector", "Plant", "Water", "Fertilize", "Ripe", "Harvest"] * 2 + [""],
+             waitPanelY=GARDEN_WAIT_PANEL_Y),
+    ], helper=help_button(("tutor6", ("Beds", "SceneLoadedTutor6"))),
+        refs={t: {"tutor6": "Beds"} for t in GARDEN_STEPS})
     add_lesson("Kitchen", [
         part("Kitchen", "SceneLoadedTutor7", [7], t7, [1, 2], **helped),
         part("Grinder", "SceneLoadedTutor7", [8], t7, [3]),
         part("Drying", "SceneLoadedTutor7", [9], t7, [4]),
-        part("Brewed", "SceneLoadedTutor7", [11, 12], t7, [11], store_start=12, back=True),
+        # Stage 12 is stored in the cauldron as the brewed potion appears.
+        part("Brewed", "SceneLoadedTutor7", [12], t7, [11], back=True),
     ], helper=help_button(("tutor7", ("Grinder", "SceneLoadedTutor7"))))
     add_lesson("CoffeeGrinder", [part("Grind", "SceneLoadedTutor8", [8], store_start=9, back=True)])
     add_lesson("Drying", [
@@ -233,4 +247,6 @@ def tutorial_scene():
         part("Collected", "SceneLoadedTutor9", [10], t7, [6], on_enable=False, back=True),
     ], refs={"DryingGetToInventar": {"tutor9": "Collected"}})
     add_lesson("Cauldron", [part("Cauldron", "SceneLoadedTutor10", [10], t7, [7, 8, 9, 10], store_end=11)])
-    add_lesson("Shop", [part("Shop", "SceneLoadedTutor11", [12], t11, range(1, 9), store_end=13, back=True)])
+    # The shop's last line sends Tavelle to her letters.
+    add_lesson("Shop", [part("Shop", "SceneLoadedTutor11", [12], t11, range(1, 9), store_end=13,
+                             showButtons=[2])])
