@@ -82,6 +82,11 @@ void PlentGarden::showGarden(int c) {
     Show(Done, false);
     for (auto& s : stages) Show(s, false);
     if (c == garden::kFree) return;
+    // A ripe plant made the need indicator see-through; a spot planted again
+    // in the same visit needs it back, or its plant could never be watered.
+    // Its collider comes back with the garden's controls when the selector
+    // closes (a see-through indicator keeps its collider off).
+    if (c != garden::kRipe) setAlpha(Proces.get(), 1.f);
     if (c >= 1 && static_cast<size_t>(c) <= stages.size()) Show(stages[c - 1], true);
     if (iconGardenBed) iconGardenBed->Refresh();
     if (c != garden::kRipe) return;

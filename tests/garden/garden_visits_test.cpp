@@ -1,6 +1,6 @@
 // The garden across visits, on the shipped scene with the real input path: a
-// resting spot stays unplantable however the scene is entered, a need
-// indicator that shows nothing takes no touch, a harvest
+// resting spot stays unplantable however the scene is entered, a spot
+// planted again in the same visit asks for water at once, a harvest
 // without a plant name counts nothing, and every bed that can be missing
 // offers a purchase with a price.
 #include <gtest/gtest.h>
@@ -135,12 +135,13 @@ TEST_F(Visits, ClockMovedBackAnHourDelaysNoGardenWaitBeyondItsLength) {
     EXPECT_EQ(g::FormatCountdown(3600 * 25 + 61), "25:01:01") << "long waits show their hours";
 }
 
-TEST_F(Visits, TheSeeThroughNeedIndicatorTakesNoTouch) {
+TEST_F(Visits, TheNeedIndicatorIsBackWhenASpotIsPlantedAgainInTheSameVisit) {
     ripe("spicesErth1", "basil");
     open();
     const std::string s = slot("spicesErth1");
     auto* bubble = at(s + "/Proces")->getComponent<engine::SpriteRenderer>();
     EXPECT_EQ(bubble->color.a, 0.f) << "a ripe plant makes the indicator see-through";
+    EXPECT_FALSE(at(s + "/Proces")->getComponent<engine::Collider2D>()->enabled());
     harvest(s);
     seconds(15.5);
     ASSERT_TRUE(shown(s + "/Plant"));
@@ -160,17 +161,12 @@ TEST_F(Visits, TheSeeThroughNeedIndicatorTakesNoTouch) {
     card->BBuy();
     seconds(2.5);
     ASSERT_EQ(prefs.getInt("spicesErth1Condition"), g::kPlanted);
-    ASSERT_EQ(bubble->color.a, 0.f) << "it keeps its look until the garden is entered again";
-    EXPECT_FALSE(at(s + "/Proces")->getComponent<engine::Collider2D>()->enabled());
-    tapWorld(at(s + "/Proces"));
-    EXPECT_EQ(g::ReadStamp("spicesErth1TimerWater"), g::kNone) << "an invisible tap started the watering";
-    // Entered again, the indicator is back and answers.
-    open();
-    bubble = at(s + "/Proces")->getComponent<engine::SpriteRenderer>();
-    ASSERT_NE(bubble, nullptr);
+    // The new plant asks for water at once: a spot that stayed see-through
+    // until the garden was entered again left the player with no way on.
     EXPECT_EQ(bubble->color.a, 1.f);
+    EXPECT_TRUE(at(s + "/Proces")->getComponent<engine::Collider2D>()->enabled());
     tapWorld(at(s + "/Proces"));
-    EXPECT_NE(g::ReadStamp("spicesErth1TimerWater"), g::kNone);
+    EXPECT_NE(g::ReadStamp("spicesErth1TimerWater"), g::kNone) << "the watering did not start";
 }
 
 TEST_F(Visits, TheSeedBubbleOfAFreeSpotAnswersItsTap) {

@@ -349,7 +349,11 @@ def catalogue():
         button("Close", (1, 1), (140, 140), (-40, -40), "button_close",
                [binding(screen, "Hide", component="ShowHide")], sound="pop_up_close"),
     ])
-    return obj("CatalogueScreen", [rect(stretch=True), comp("ShowHide")], [shade, frame], active=False)
+    # While it is open the buttons that would lie over it are put away: the
+    # shell's, the catalogue's own opener and the help button, which would
+    # cover the close button.
+    hides = comp("PanelHidesButtons", covered=["GardenCanvas/Book", "Lesson/Help"])
+    return obj("CatalogueScreen", [rect(stretch=True), comp("ShowHide"), hides], [shade, frame], active=False)
 
 
 def canvas():

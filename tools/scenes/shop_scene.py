@@ -298,7 +298,7 @@ def shop_scene():
 
 
 def shell_bell(topbar, shell):
-    """The visitors' bell under the gear of the shell's top bar: the face of
+    """The visitors' bell at the right of the shell's top bar: the face of
     the visitor waiting in the shop, until a conversation has been heard."""
     cast = content("cast.json")["visitors"]
     base = "ShellCanvas/TopBar/Visitors"
@@ -309,7 +309,9 @@ def shell_bell(topbar, shell):
                       obj("Icon", [rect((0.5, 0.5), (64, 64), (44, -44)), image("shop_bell")]),
                   ])
     bell["active"] = False
-    topbar["children"].append(obj("Visitors", [rect((0.5, 1), (140, 140), (420, -290)), comp(
+    # Below the help button that the garden and the kitchen show under the
+    # gear, clear of it, so a tap meant for one never reaches the other.
+    topbar["children"].append(obj("Visitors", [rect((0.5, 1), (140, 140), (420, -500)), comp(
         "BellVizitorsLogic", bells=base + "/Bell", favicone=base + "/Bell/Face",
         face=["portrait_" + v["portrait"] for v in cast.values()], names=list(cast))], [bell]))
     kit.set_component(shell, "UiButtonsController", vizitors=base)
