@@ -77,10 +77,13 @@ void RestartStoreForTutorial() {
     const std::string lang = prefs.getString("LangName");
     const int age = prefs.getInt("Age");
     const int tuterCheck = prefs.getInt("TuterCheck");
+    // The player's agreement to the privacy policy outlives the fresh start.
+    const int privacy = prefs.getInt("PrivacyAccepted");
     prefs.deleteAll();
     prefs.setString("LangName", lang);
     prefs.setInt("Age", age);
     prefs.setInt("TuterCheck", tuterCheck);
+    if (privacy != 0) prefs.setInt("PrivacyAccepted", privacy);
     GameManager::SetStartInfo();
 }
 

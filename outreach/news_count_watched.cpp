@@ -17,7 +17,12 @@ void NewsCountWatched::awake() {
     PlayAdd::ResetNewsDay();
 }
 
-void NewsCountWatched::onEnable() { UpdateCount(); }
+void NewsCountWatched::onEnable() {
+    // A screen opened again on a later day shows that day's count, not the
+    // count of the day it was first opened on.
+    PlayAdd::ResetNewsDay();
+    UpdateCount();
+}
 
 void NewsCountWatched::UpdateCount() {
     if (!text || !Game::attached()) return;

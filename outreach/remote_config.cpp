@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/http_fetch.h"
 #include "engine/scene/world.h"
 
 namespace tavelle {
@@ -22,6 +23,19 @@ void RemoteConfig::ResetStatics() {
 namespace {
 
 constexpr const char* kFile = "Content/supporters.json";
+
+// The build's own fetch: HTTPS only, bounded by the timeout and a size
+// limit. Runs on the worker thread; the log is safe to write from there.
+std::optional<std::string> HttpsFetch(const std::string& address, double timeoutSeconds) {
+    engine::FetchOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    engine::FetchResult r = engine::httpsGet(address, options);
+    if (r.status != engine::FetchStatus::Ok) {
+        engine::logFailure("RemoteConfig: " + address + ": " + r.error);
+        return std::nullopt;
+    }
+    return std::move(r.body);
+}
 
 // What the worker hands back; shared so that a worker outliving its asker
 // writes into memory nobody reads any more.
@@ -99,9 +113,7 @@ std::string RemoteConfig::GetString(const nlohmann::json& values, const std::str
 void RemoteConfig::Fetch(engine::Component& owner, Done done) {
     nlohmann::json local = Local();
     const std::string address = addressOverride.empty() ? GetString(local, "address", "") : addressOverride;
-    if (address.empty() || !fetcher) {
-        if (!address.empty())
-            engine::log("RemoteConfig: this build fetches nothing; the shipped values are used");
+    if (address.empty()) {
         owner.startRoutine(deliverLocal(std::move(local), std::move(done)));
         return;
     }
@@ -110,7 +122,7 @@ void RemoteConfig::Fetch(engine::Component& owner, Done done) {
         timeout = it->get<double>();
     if (timeoutOverride > 0) timeout = timeoutOverride;
     auto pending = std::make_shared<Pending>();
-    Fetcher fetch = fetcher;
+    Fetcher fetch = fetcher ? fetcher : Fetcher(&HttpsFetch);
     std::thread([pending, fetch, address, timeout] {
         std::optional<std::string> answer = fetch(address, timeout);
         std::lock_guard<std::mutex> lock(pending->m);

@@ -1,8 +1,8 @@
 #pragma once
 // The remote configuration of the game: a set of named strings. Its
 // shipped values are a local file (data/Content/supporters.json); when that
-// file names an address and the build has a fetcher, a fresh set is fetched
-// off the main thread. The answer (or its failure: a timeout, an empty or
+// file names an address (https only), a fresh set is fetched off the main
+// thread. The answer (or its failure: a timeout, an empty or
 // unreadable answer) is delivered on the main thread by the component that
 // asked, so a bad or slow answer only keeps what the game already has.
 #include <functional>
@@ -19,8 +19,8 @@ namespace tavelle {
 
 class RemoteConfig {
 public:
-    // Fetches one address (blocking; run on a worker thread). Absent in a
-    // build without an HTTP client; tests install their own.
+    // Fetches one address (blocking; run on a worker thread). Unset: the
+    // engine's HTTPS fetch; tests install their own.
     using Fetcher =
         std::function<std::optional<std::string>(const std::string& address, double timeoutSeconds)>;
     static inline Fetcher fetcher;

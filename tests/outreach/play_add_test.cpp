@@ -171,6 +171,12 @@ TEST_F(Ads, NewsCounterLabelShowsTheDaysCount) {
     ads()->ShowAdNews();
     fake.done();
     EXPECT_EQ(label->getComponent<engine::TextLabel>()->text, "1 / 10");
+    // Shown again after the night: the new day's count, not yesterday's.
+    label->setActive(false);
+    prefs.setInt("DayOfWathcingNewsCount", 10);
+    prefs.setInt("CountDay", prefs.getInt("CountDay") + 1);
+    label->setActive(true);
+    EXPECT_EQ(label->getComponent<engine::TextLabel>()->text, "0 / 10");
 }
 
 TEST_F(Ads, ReplayOfferFliesAgainAfterTheVideoAndEndsASleep) {

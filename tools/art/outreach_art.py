@@ -2,8 +2,10 @@
 """Draws the art of the rewarded-video clip and the review panel into
 data/Art/Outreach/, with the set's manifest data/Art/Outreach/sprites.json:
 the clip's gilded screen frame, its countdown badge and progress bar, the
-review panel's star, and the round icons of the link buttons (video page,
-picture page, community page, news page, mail, support heart).
+review panel's star, the round icons of the link buttons (video page,
+picture page, community page, chat page, news page, mail, support heart,
+the other game, rating, the supporters' scroll, the privacy policy) and
+the consent's tick box.
 
 The clip itself shows the game's own pictures (the garden, the cauldron, the
 shop and the cast's portraits) inside the frame.
@@ -132,8 +134,46 @@ def link_icons():
     icon("link_support", GOLD_L, GOLD, GOLD_D, [path(heart, BERRY, OUTLINE, 4), sparkle(52, 52, 6)])
 
 
+def more_icons():
+    # a little potion bottle: the maker's other game
+    icon("link_game", HERB_L, HERB, HERB_D,
+         [rrect(56, 30, 16, 16, 4, PARCH_M, OUTLINE, 4),
+          path(P("M", 56, 46, "L", 72, 46, "L", 72, 56, "Q", 94, 66, 90, 84, "Q", 86, 98, 64, 98,
+                 "Q", 42, 98, 38, 84, "Q", 34, 66, 56, 56, "Z"), BERRY_L, OUTLINE, 4),
+          path(P("M", 42, 80, "Q", 64, 72, 86, 80), "none", BERRY_D, 4), sparkle(54, 70, 5)])
+    # a star: rate the game
+    icon("link_rate", GOLD_L, GOLD, GOLD_D,
+         [path(star_points(64, 66, 34, 15), SHINE, OUTLINE, 4)])
+    # a speech bubble: the chat page
+    icon("link_chat", BLUE_L, BLUE, BLUE_D,
+         [path(P("M", 34, 44, "Q", 34, 32, 48, 32, "L", 82, 32, "Q", 96, 32, 96, 44, "L", 96, 68, "Q", 96, 80, 82, 80,
+                 "L", 58, 80, "L", 42, 96, "L", 44, 80, "Q", 34, 80, 34, 68, "Z"), SHINE, OUTLINE, 4)] +
+         [circle(x, 56, 5, BLUE_D) for x in (50, 65, 80)])
+    # a rolled scroll of names: the supporters
+    icon("link_scroll", LAV_L, LAV, LAV_D,
+         [rrect(38, 32, 52, 64, 6, PARCH_L, OUTLINE, 4), circle(38, 36, 7, PARCH_M, OUTLINE, 4),
+          circle(90, 92, 7, PARCH_M, OUTLINE, 4)] +
+         [path(P("M", 48, y, "L", 80, y), "none", LAV_D, 4) for y in (50, 62, 74)])
+    # a shield with a tick: the privacy policy
+    icon("link_privacy", HERB_L, HERB, HERB_D,
+         [path(P("M", 64, 30, "L", 92, 40, "Q", 92, 80, 64, 98, "Q", 36, 80, 36, 40, "Z"), PARCH_L, OUTLINE, 4),
+          path(P("M", 50, 64, "L", 61, 76, "L", 80, 52), "none", HERB_D, 7)])
+
+
+def check_box():
+    """The consent's tick box and the tick drawn into it."""
+    add("check_box", 128, 128, [rrect(12, 16, 104, 104, 22, SHADOW, "none", 0, ' opacity="0.3"'),
+                                rrect(12, 10, 104, 104, 22, PARCH_L, OUTLINE, 6),
+                                rrect(24, 22, 80, 80, 14, "none", GOLD_D, 3, ' opacity="0.6"')])
+    add("check_tick", 128, 128, [path(P("M", 26, 66, "L", 54, 94, "L", 106, 26), "none", OUTLINE, 22),
+                                 path(P("M", 26, 66, "L", 54, 94, "L", 106, 26), "none", HERB, 12),
+                                 sparkle(98, 30, 7)])
+
+
 def main():
     screen_frame()
+    more_icons()
+    check_box()
     badge()
     progress()
     review_star()

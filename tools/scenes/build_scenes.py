@@ -16,6 +16,7 @@ import importlib
 import os
 
 import letters_kit  # the letters, the big letter card and the potions book
+import outreach_scene  # the settings' outreach card, the supporters' list, the privacy consent
 import shop_scene  # the visitors' bell of the top bar
 import stations_kit  # the stations' shared sheet and success panel
 from scene_kit import (CAMERA_HALF, PPU, REQUIRED_SOUNDS, SPRITES, binding, button, comp, find,
@@ -57,7 +58,9 @@ def settings_panel():
     # The button shows the current language's own name.
     lang_label = find(lang, "Label")
     lang_label["components"].append(comp("LocalizedText", key="LanguageName"))
-    return modal("SettingsScreen", panel)
+    screen = modal("SettingsScreen", panel)
+    screen["children"].append(outreach_scene.settings_card())
+    return screen
 
 
 def modal(name, panel):
@@ -152,7 +155,7 @@ def shell_scene():
     shell_canvas = obj("ShellCanvas", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=10),
                                         comp("TagNotDestroed")],
                        [topbar, back] + letters_kit.shell_screens() +
-                       [settings_panel(), language_panel(), story_error_panel(), alert])
+                       [settings_panel(), language_panel(), outreach_scene.supporters_screen(), story_error_panel(), alert])
 
     overlay = obj("Overlay", [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=100),
                               comp("TagNotDestroed")], [
@@ -192,7 +195,8 @@ def shell_scene():
     # the shared services are published when it wakes.
     game_manager = obj("GameManager", template="GameManager")
     shop_scene.shell_bell(topbar, shell)
-    write("Shell", [camera, localization, audio, shell, game_manager, shell_canvas, overlay])
+    write("Shell", [camera, localization, audio, shell, game_manager, shell_canvas, overlay,
+                    outreach_scene.privacy_consent()])
 
 
 # ---------------------------------------------------------------- places

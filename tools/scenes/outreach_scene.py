@@ -11,6 +11,7 @@ from scene_kit import button, binding, comp, image, obj, rect, text
 
 CREAM = "#fff6e0ff"
 INK = "#4a2f20ff"
+SHADE = "#17142cd9"  # the night-blue shade behind a panel: the house stays readable, clearly behind
 
 # (backdrop, portrait, caption key, height of the picture in the window) for each picture of the clip
 CLIP_FRAMES = [
@@ -116,13 +117,147 @@ def review_panel():
         row,
         close,
     ])
-    return obj("ReviewPanel", [rect(stretch=True), image("", color="#1d1a36b3", raycastTarget=True),
-                               comp("ShowHide", target="."),
+    # The shade dims the house behind the card and takes every touch around it.
+    shade = obj("Shade", [rect(stretch=True), image("", color=SHADE, raycastTarget=True)])
+    return obj("ReviewPanel", [rect(stretch=True), comp("ShowHide", target="."),
                                comp("ReviewButtonNotifi", card="Card", buttons="Card/Links",
                                     googlePlay=links["googlePlay"], appStore=links["appStore"])],
-               [card], active=False)
+               [shade, card], active=False)
 
 
 def outreach_scene():
     stations_kit.write_template("AdLayer", ad_layer())
     stations_kit.write_template("ReviewPanel", review_panel())
+
+
+# ---------------------------------------------------------------- the shell's outreach screens
+
+SETTINGS = "ShellCanvas/SettingsScreen"
+MORE = SETTINGS + "/More"
+SUPPORTERS = "ShellCanvas/SupportersScreen"
+CONSENT = "PrivacyConsent"
+
+
+def round_link(name, sprite, comps, sound="little_click"):
+    """A round link button of the settings' card: its icon is the button."""
+    b = button(name, (0.5, 0.5), (104, 104), (0, 0), sprite, [], sound=sound)
+    b["components"].extend(comps)
+    return b
+
+
+def offer_button(name, pos, icon, key, bindings, extra=()):
+    """A wide button of the settings' card: an icon and its line."""
+    return button(name, (0.5, 0.5), (400, 150), pos, "button_primary", bindings, children=[
+        obj("Icon", [rect((0.5, 0.5), (96, 96), (-130, 6)), image(icon)]),
+        label("Label", key, 34 if extra else 38, (50, 22 if extra else 4), (250, 80 if extra else 110), color=CREAM),
+    ] + list(extra))
+
+
+def settings_card():
+    """The card under the settings panel: the news film for coins with the
+    day's count, the supporters' list, and the links out of the game."""
+    links = kit.load("Content/links.json")
+    row = MORE + "/Links"
+    count = obj("Count", [rect((0.5, 0.5), (250, 46), (50, -40)),
+                          text("0 / 10", size=32, color=CREAM, bestFit=True, minSize=24, maxSize=32),
+                          comp("NewsCountWatched")])
+    news = offer_button("News", (-210, 90), "link_news", "NewsOffer",
+                        [binding("GameManager/AdCanvas/AdLayer", "ShowAdNews", component="PlayAdd", first=True)],
+                        extra=[count])
+    supporters = offer_button("Supporters", (210, 90), "link_scroll", "SupportersOpen",
+                              [binding(SUPPORTERS, "Show", component="ShowHide", first=True)])
+    supporters["components"][-1]["nameRecord"] = "pop_up_open"
+
+    def open_url(url, social):
+        return [comp("OpenURL", url=url, social=social), comp("ClickBinding", operation="OpenUrl", component="OpenURL")]
+
+    support = round_link("Support", "link_support", open_url(links["patreon"], False))
+    support["components"].append(comp("VkOrPatron", image=row + "/Support", images=["link_support", "link_support"],
+                                      openURL=row + "/Support#OpenURL", vkUrl=links["vkDonate"],
+                                      patreonUrl=links["patreon"]))
+    buttons = [
+        round_link("YouTube", "link_video", open_url(links["youtube"], True)),
+        round_link("Instagram", "link_pictures", open_url(links["instagram"], True)),
+        round_link("VK", "link_community", open_url(links["vk"], True)),
+        round_link("Facebook", "link_chat", open_url(links["facebook"], True)),
+        support,
+        round_link("OtherGame", "link_game", [comp("OpenGameLink", googlePlay=links["otherGooglePlay"],
+                                                    appStore=links["otherAppStore"])]),
+        round_link("Rate", "link_rate", [comp("ReviewButton", googlePlay=links["googlePlay"], appStore=links["appStore"]),
+                                         comp("ClickBinding", operation="Open", component="ReviewButton")]),
+        round_link("Privacy", "link_privacy", [comp("URLManager", nameRequest="Privacy", defoltURL=links["privacy"]),
+                                               comp("ClickBinding", operation="OpenSocialURL", component="URLManager")]),
+    ]
+    social = comp("SocialNetworkLangControl", **{k: row + "/" + k for k in ("Instagram", "YouTube", "VK", "Facebook")})
+    links_row = obj("Links", [rect((0.5, 0.5), (840, 130), (0, -95)),
+                              comp("HorizontalLayoutGroup", spacing=12, childAlignment="middle-center"), social],
+                    buttons)
+    return obj("More", [rect((0.5, 0.5), (880, 400), (0, -860)), image("panel_parchment", imageType="sliced")],
+               [news, supporters, links_row])
+
+
+def supporters_screen():
+    """The supporters' names, 30 at a time, scrolling by one every 2 s."""
+    base = SUPPORTERS + "/Panel"
+    panel = obj("Panel", [rect((0.5, 0.5), (940, 1640), (0, -70)), image("panel_parchment", imageType="sliced"),
+                          comp("PatreonScroll", str1=base + "/Names")], [
+        obj("Ribbon", [rect((0.5, 1), (760, 180), (0, 8)), image("ribbon_title", imageType="sliced")], [
+            label("Title", "SupportersTitle", 54, (0, 12), (600, 100), color=CREAM)]),
+        button("Close", (0.5, 1), (130, 130), (430, -30), "button_close",
+               [binding(SUPPORTERS, "Hide", component="ShowHide", first=True)], sound="pop_up_close"),
+        obj("Heart", [rect((0.5, 1), (110, 110), (-330, -200)), image("link_support")]),
+        label("Thanks", "SupportersThanks", 38, (60, -200), (640, 130), anchor=(0.5, 1)),
+        obj("Names", [rect((0.5, 0.5), (780, 1200), (0, -110)),
+                      text("", size=34, bestFit=True, minSize=24, maxSize=34, wrap=True, align="upper-center")]),
+    ])
+    shade = obj("Shade", [rect(stretch=True), image("", color=SHADE, raycastTarget=True)])
+    return obj("SupportersScreen", [rect(stretch=True), comp("ShowHide")], [shade, panel], active=False)
+
+
+def privacy_consent():
+    """The first step of a new game, over everything: the policy's link, a
+    tick box that starts empty and the button that goes on. Its buttons
+    carry no "Button" tag: the opening story and the panels' gating switch
+    those off, and nothing may switch off the way through the consent."""
+    links = kit.load("Content/links.json")
+    card = CONSENT + "/Screen/Card"
+    root = CONSENT
+    next_button = button("Next", (0.5, 0.5), (560, 150), (0, -495), "button_secondary",
+                         [binding(root, "Next", component="PoliticConfedantional", first=True)], sound="", tag="",
+                         children=[label("Label", "PrivacyNext", 50, (0, 4), (480, 110))])
+    next_button["components"][2]["interactable"] = False
+    catcher = button("Catcher", (0.5, 0.5), (560, 150), (0, -495), "",
+                     [binding(root, "Refuse", component="PoliticConfedantional", first=True)], sound="", tag="")
+    catcher["components"][1]["color"] = "#ffffff01"
+    box = button("Box", (0.5, 0.5), (130, 130), (-340, -330), "check_box",
+                 [binding(root, "Check", component="PoliticConfedantional", first=True)], sound="", tag="",
+                 children=[obj("Tick", [rect((0.5, 0.5), (110, 110), (6, 8)), image("check_tick")], active=False)])
+    read = button("Read", (0.5, 0.5), (640, 140), (0, -150), "button_primary",
+                  [binding(root, "Click", component="PoliticConfedantional", first=True)], sound="", tag="",
+                  children=[obj("Icon", [rect((0.5, 0.5), (96, 96), (-240, 6)), image("link_privacy")]),
+                            label("Label", "PrivacyRead", 40, (50, 4), (480, 110), color=CREAM)])
+    panel = obj("Card", [rect((0.5, 0.5), (940, 1420), (0, -40)), image("panel_parchment", imageType="sliced")], [
+        obj("Ribbon", [rect((0.5, 1), (760, 180), (0, 8)), image("ribbon_title", imageType="sliced")], [
+            label("Title", "PrivacyTitle", 54, (0, 12), (600, 100), color=CREAM)]),
+        obj("Tavelle", [rect((0.5, 0.5), (380, 380), (0, 400)), image("tavelle_bust", preserveAspect=True)]),
+        label("Text", "PrivacyText", 40, (0, 90), (800, 290)),
+        read,
+        box,
+        label("Agree", "PrivacyAgree", 38, (80, -330), (620, 150), anchor=(0.5, 0.5)),
+        next_button,
+        catcher,
+        obj("Hint", [rect((0.5, 0.5), (780, 80), (0, -620)),
+                     text("", size=34, color="#a0412dff", bestFit=True, minSize=24, maxSize=34, wrap=True),
+                     comp("LocalizedText", key="PrivacyTickFirst")], active=False),
+    ])
+    screen = obj("Screen", [rect(stretch=True)], [
+        # the shade takes every touch: nothing behind the consent reacts
+        obj("Shade", [rect(stretch=True), image("", color="#1d1a36ee", raycastTarget=True)]),
+        panel,
+    ], active=False)
+    return obj(CONSENT, [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, sortOrder=40),
+                         comp("TagNotDestroed"),
+                         comp("PoliticConfedantional", next=card + "/Next", click=card + "/Box/Tick",
+                              screen=CONSENT + "/Screen", box=card + "/Box", catcher=card + "/Catcher",
+                              hint=card + "/Hint", fade=card + "/Next/Label", url=links["privacy"])],
+               [screen])
