@@ -9,6 +9,7 @@
 #include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
 #include "shell/volume_value.h"
+#include "story/delivery/delivery_selector.h"
 #include "story/shop/speech_panel.h"
 
 namespace tavelle {
@@ -23,6 +24,7 @@ void PoolObjects::describe(engine::TypeBuilder<PoolObjects>& t) {
         .field("_speechPanel", &PoolObjects::_speechPanel)
         .field("_audioController", &PoolObjects::_audioController)
         .field("_loadAllInfo", &PoolObjects::_loadAllInfo)
+        .field("_deliverySelector", &PoolObjects::_deliverySelector)
         .field("_fastBook", &PoolObjects::_fastBook);
 }
 
@@ -37,6 +39,7 @@ void PoolObjects::awake() {
     if (_speechPanel) speechPanel = _speechPanel;
     if (_audioController) audioController = _audioController;
     if (_loadAllInfo) loadAllInfo = _loadAllInfo;
+    if (_deliverySelector) deliverySelector = _deliverySelector;
     if (_fastBook) fastBook = _fastBook;
 }
 
@@ -52,6 +55,7 @@ void PoolObjects::ResetStatics() {
     speechPanel = {};
     audioController = {};
     loadAllInfo = {};
+    deliverySelector = {};
     fastBook = {};
 }
 

@@ -19,6 +19,7 @@ class LoadAllInfo;
 class LocalizedText;
 class MoneyController;
 class SpeechPanel;
+class DeliverySelector;
 
 class PoolObjects : public engine::Component {
 public:
@@ -31,6 +32,7 @@ public:
     engine::Ref<SpeechPanel> _speechPanel;
     engine::Ref<AudioController> _audioController;
     engine::Ref<LoadAllInfo> _loadAllInfo;
+    engine::Ref<DeliverySelector> _deliverySelector;
     engine::Ref<engine::GameObject> _fastBook;
 
     static inline engine::Ref<AlertTablo> alertTablo;
@@ -42,6 +44,7 @@ public:
     static inline engine::Ref<SpeechPanel> speechPanel;
     static inline engine::Ref<AudioController> audioController;
     static inline engine::Ref<LoadAllInfo> loadAllInfo;
+    static inline engine::Ref<DeliverySelector> deliverySelector;
     static inline engine::Ref<engine::GameObject> fastBook;
 
     // The text lookup of the current language: one per process, with no

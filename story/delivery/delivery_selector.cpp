@@ -1,10 +1,16 @@
 #include "story/delivery/delivery_selector.h"
 
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
 #include "minigames/bake/pie_table.h"
+#include "shell/closer_all_colider.h"
+#include "shell/load_scene_ui.h"
+#include "shell/scene_switcher.h"
+#include "shell/volume_value.h"
 
 namespace tavelle {
 
@@ -51,8 +57,32 @@ void DeliverySelector::Openbox() {
     }
     ready_ = static_cast<int>(next);
     if (delivery) delivery->setActive(next > 0);
+    if (emptyNote) emptyNote->setActive(next == 0);
+}
+
+void DeliverySelector::Show() {
+    engine::GameObject* o = screen ? screen.get() : gameObject();
+    // Becoming active recomputes the boxes; one shown already does it again.
+    if (gameObject()->activeInHierarchy()) onEnable();
+    else o->setActive(true);
+}
+
+void DeliverySelector::Close() {
+    engine::GameObject* o = screen ? screen.get() : gameObject();
+    o->setActive(false);
+    CloserAllColider::ClickOn();
+}
+
+void DeliverySelector::StartFlight() {
+    if (ready_ <= 0) return;
+    SceneSwitcher::SetLastScene(flightScene);
+    if (PoolObjects::loadSceneUI) PoolObjects::loadSceneUI->SetOn(flightScene);
+    else engine::log("DeliverySelector " + gameObject()->path() + ": no loading screen to fly with");
 }
 
 }  // namespace tavelle
 
 ENGINE_COMPONENT(tavelle::DeliverySelector, "DeliverySelector")
+ENGINE_OPERATION(tavelle::DeliverySelector, "Show", &tavelle::DeliverySelector::Show)
+ENGINE_OPERATION(tavelle::DeliverySelector, "Close", &tavelle::DeliverySelector::Close)
+ENGINE_OPERATION(tavelle::DeliverySelector, "StartFlight", &tavelle::DeliverySelector::StartFlight)

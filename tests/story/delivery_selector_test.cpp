@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "../engine/core_fixture.h"
+#include "../game_scene_fixture.h"
+#include "core/bounded_wait.h"
 #include "core/class_reset.h"
 #include "core/game.h"
+#include "core/pool_objects.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "story/delivery/delivery_selector.h"
+#include "story/delivery/delivery_selector_open.h"
 
 namespace {
 
@@ -123,6 +128,58 @@ TEST(PieOrderText, SplitsIntoThreeFields) {
         EXPECT_EQ(o.pie, c.want.pie) << c.text;
         EXPECT_EQ(o.state, c.want.state) << c.text;
     }
+}
+
+// The delivery point on the shipped panorama: the landing deck opens the
+// board over the house, with the day's orders and the packed boxes; it is
+// shut while the heroine sleeps.
+struct DeliveryPoint : gametest::GameScene {
+    DeliveryPoint() : GameScene("delivery_point", "MainPerspective") {
+        prefs.setInt("DuzadezDeliveryTutorial", 1);
+        prefs.setInt("PlayerProfileKey", 1);
+    }
+    engine::Collider2D* deck() { return at("Panorama/House/Delivery")->getComponent<engine::Collider2D>(); }
+};
+
+TEST_F(DeliveryPoint, TheDeckOpensTheBoardWithTheReadyBoxesAndCloses) {
+    prefs.setInt("PieBool", 1);
+    prefs.setString("PieLetter0", "WidowMarrow|pumpkinPie|0");
+    prefs.setString("PieLetter1", "MayorPlumley|pumpkinPie|0");
+    prefs.setInt("pumpkinPie", 1);
+    open();
+    ASSERT_TRUE(deck()->isActiveAndEnabled());
+    ASSERT_FALSE(shown("DeliveryCanvas/Board"));
+    at("Panorama/House/Delivery")->getComponent<DeliverySelectorOpen>()->Open();
+    e.frame(10);
+    EXPECT_TRUE(shown("DeliveryCanvas/Board"));
+    EXPECT_TRUE(shown("DeliveryCanvas/Board/Panel/Orders/Order0"));
+    EXPECT_TRUE(shown("DeliveryCanvas/Board/Panel/Orders/Order1"));
+    EXPECT_TRUE(shown("DeliveryCanvas/Board/Panel/Boxes/Box0/Box"));
+    EXPECT_TRUE(shown("DeliveryCanvas/Board/Panel/Boxes/Box1/Frame"));
+    EXPECT_TRUE(shown("DeliveryCanvas/Board/Panel/Fly"));
+    EXPECT_FALSE(shown("DeliveryCanvas/Board/Panel/NothingReady"));
+    // The house behind takes no taps while the board is open.
+    EXPECT_FALSE(deck()->isActiveAndEnabled());
+    PoolObjects::deliverySelector->Close();
+    e.frame(2);
+    EXPECT_FALSE(shown("DeliveryCanvas/Board"));
+    EXPECT_TRUE(deck()->isActiveAndEnabled());
+}
+
+TEST_F(DeliveryPoint, WithNoPieBakedTheBoardSaysWhyThereIsNoStart) {
+    prefs.setInt("PieBool", 1);
+    prefs.setString("PieLetter0", "WidowMarrow|pumpkinPie|0");
+    open();
+    at("Panorama/House/Delivery")->getComponent<DeliverySelectorOpen>()->Open();
+    e.frame(10);
+    EXPECT_FALSE(shown("DeliveryCanvas/Board/Panel/Fly"));
+    EXPECT_TRUE(shown("DeliveryCanvas/Board/Panel/NothingReady"));
+}
+
+TEST_F(DeliveryPoint, TheDeckIsShutWhileTheHeroineSleeps) {
+    prefs.setString("DreamCTimer", std::to_string(BoundedWait::FromNow(30)));
+    open();
+    EXPECT_FALSE(deck()->isActiveAndEnabled());
 }
 
 }  // namespace

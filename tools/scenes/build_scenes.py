@@ -257,7 +257,6 @@ def panorama_scene():
 
 PLACES = {
     # scene: backdrop sprite (the title is the text of "Place" + scene name)
-    "Delivery": "bg_sky_flight",
 }
 
 
