@@ -116,7 +116,8 @@ void SpeechPanelHomeCh::describe(engine::TypeBuilder<SpeechPanelHomeCh>& t) {
         .field("tutor2", &SpeechPanelHomeCh::tutor2)
         .field("backBrown", &SpeechPanelHomeCh::backBrown)
         .field("potionIcon", &SpeechPanelHomeCh::potionIcon)
-        .field("potionStock", &SpeechPanelHomeCh::potionStock);
+        .field("potionStock", &SpeechPanelHomeCh::potionStock)
+        .field("homeCharacter", &SpeechPanelHomeCh::homeCharacter);
 }
 
 void SpeechPanelHomeCh::awake() {
@@ -184,6 +185,12 @@ void SpeechPanelHomeCh::SetInfo(const std::string& name) {
     countString = 0;
     engine::log("residents: " + name + " opens conversation " + std::to_string(countSpeech));
     Next();
+}
+
+void SpeechPanelHomeCh::OpenHomeCharacter() {
+    VolumeValue::PlaySFX("to_basket");
+    OffBack();
+    SetInfo(homeCharacter);
 }
 
 void SpeechPanelHomeCh::Next() {
@@ -310,7 +317,7 @@ void SpeechPanelHomeCh::GetGift() {
         if (PoolObjects::alertTablo) PoolObjects::alertTablo->Show("HomeTubersBroomPaid");
     } else if (!row->potion.empty()) {
         if (ConvertName(row->potion) <= 0) {
-            Alert(TextOr("NoPotion") + ": " + TextOr(row->potion));
+            Alert(TextOr("VisitorNoPotion") + ": " + TextOr(row->potion));
             return;
         }
         SetConvertName(row->potion, ConvertName(row->potion) - 1);
@@ -401,6 +408,8 @@ void SpeechPanelHomeCh::onDisable() {
 
 ENGINE_COMPONENT(tavelle::SpeechPanelHomeCh, "SpeechPanelHomeCh")
 ENGINE_OPERATION(tavelle::SpeechPanelHomeCh, "SetInfo", &tavelle::SpeechPanelHomeCh::SetInfo)
+ENGINE_OPERATION(tavelle::SpeechPanelHomeCh, "OpenHomeCharacter",
+                 &tavelle::SpeechPanelHomeCh::OpenHomeCharacter)
 ENGINE_OPERATION(tavelle::SpeechPanelHomeCh, "Next", &tavelle::SpeechPanelHomeCh::Next)
 ENGINE_OPERATION(tavelle::SpeechPanelHomeCh, "GetGift", &tavelle::SpeechPanelHomeCh::GetGift)
 ENGINE_OPERATION(tavelle::SpeechPanelHomeCh, "OnBack", &tavelle::SpeechPanelHomeCh::OnBack)

@@ -41,6 +41,7 @@ public:
     engine::Ref<engine::GameObject> backBrown;    // the darkened backdrop
     engine::Ref<engine::GameObject> potionIcon;   // the asked potion (or coin) beside a request
     engine::Ref<engine::GameObject> potionStock;  // how many of it there are
+    std::string homeCharacter = "Brownie";        // the house's own character (the first day's lesson)
 
     std::string nameCharacter;
     int countSpeech = 0;
@@ -53,6 +54,9 @@ public:
     static void describe(engine::TypeBuilder<SpeechPanelHomeCh>& t);
 
     void SetInfo(const std::string& name);
+    // The lesson's opening of the home character's conversation: the sound
+    // "to_basket", the panel, then its first line.
+    void OpenHomeCharacter();
     void Next();
     void GetGift();
     void OnBack();

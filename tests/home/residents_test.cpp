@@ -16,11 +16,30 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/operations.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "shell/alert_tablo.h"
 #include "story/home/speech_panel_home_ch.h"
 #include "story/home/tubers.h"
+
+namespace {
+
+// Stands in for the first day's lesson part the panel reports to.
+struct LessonProbe : engine::Component {
+    std::vector<int> counts;
+    int ends = 0;
+    static void describe(engine::TypeBuilder<LessonProbe>&) {}
+    void Count(int n) { counts.push_back(n); }
+    void TheAnd() { ++ends; }
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(LessonProbe, "TestResidentsLessonProbe")
+ENGINE_OPERATION(LessonProbe, "Count", &LessonProbe::Count)
+ENGINE_OPERATION(LessonProbe, "TheAnd", &LessonProbe::TheAnd)
 
 namespace {
 
@@ -293,6 +312,38 @@ TEST_F(Residents, FinalGiftsAtTheEndOfAConversation) {
     readToTheEnd();
     EXPECT_EQ(tavelle::OwnershipList::read("ids20")[62], 62) << "the Ghost's gift unlocks a furnishing";
     EXPECT_EQ(prefs().getInt("Ghost"), 5);
+}
+
+TEST_F(Residents, TheFirstDaysLessonHearsTheWelcomesLinesAndTheEveningsEnd) {
+    prefs().setInt("TutorStart", 1);
+    openRoom();
+    engine::GameObject* lesson = e->world().createObject("LessonProbe");
+    auto* probe = lesson->addComponent<LessonProbe>();
+    panel().tutor2 = lesson;
+
+    // Duzadez's lesson shade covers the room, so the lines are read by the panel's own button operation.
+    auto readAll = [&] {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 60 && panel().isOpen(); ++i) {
+            lines.push_back(panel().shownText());
+            panel().Next();
+        }
+        return lines;
+    };
+    panel().OpenHomeCharacter();
+    EXPECT_EQ(panel().shownMood(), "BrownieBase");
+    EXPECT_EQ(readAll().size(), 12u);
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_EQ(probe->counts, std::vector<int>{12});
+    EXPECT_EQ(prefs().getInt("Brownie"), 1) << "the evening's conversation comes next";
+
+    prefs().setInt("TutorStart", 15);
+    panel().OpenHomeCharacter();
+    EXPECT_TRUE(panel().isOpen());
+    EXPECT_GE(readAll().size(), 1u);
+    EXPECT_EQ(probe->ends, 1);
+    EXPECT_EQ(probe->counts.size(), 1u);
+    EXPECT_EQ(prefs().getInt("Brownie"), 1) << "the lesson's end does not move the counter";
 }
 
 }  // namespace

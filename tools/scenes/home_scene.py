@@ -280,7 +280,7 @@ def home_scene():
     panel = comp("SpeechPanelHomeCh", collider2Dback="Room/Touch", next=CONTENT, charactersNames=moods,
                  charactersSprites=[CONTENT + "/Faces/" + m for m in moods], gift=GIFT + "#GiftLogic",
                  tutor2="Lessons/Welcome", backBrown=TALK + "/Shade", potionIcon=BOX + "/Request/Potion",
-                 potionStock=BOX + "/Request/Stock")
+                 potionStock=BOX + "/Request/Stock", homeCharacter=content["homeCharacter"]["name"])
     store_button = button("StoreButton", (1, 0), (200, 200), (-140, 170), "home_store_button",
                [binding(STORE, "Show", component="ShowHide")], sound="pop_up_open",
                children=[obj("Label", [rect((0.5, 0), (260, 70), (0, -30)),
