@@ -14,6 +14,7 @@ void AlertTablo::ShowText(const std::string& message) {
     cancelInvoke("Hide");
     invoke("Hide", 2.5, [this] {
         if (panel) panel->setActive(false);
+        if (text) SetLabelText(text.get(), "");
         current_.clear();
     });
 }

@@ -21,6 +21,8 @@ public:
     // A literal text.
     void ShowText(const std::string& message);
     const std::string& CurrentText() const { return current_; }
+    // The text shown now ("" once the banner has hidden itself).
+    const std::string& GetCurentText() const { return current_; }
 
     // Looks up a key's text in the current language; set by the localization
     // module when it starts (until then the key itself is shown).

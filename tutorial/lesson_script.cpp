@@ -15,6 +15,7 @@
 #include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
 #include "shell/volume_value.h"
+#include "tutorial/mask_new_logic.h"
 #include "tutorial/tutor_stage.h"
 #include "ui_anim/static_scale_pulse_manager.h"
 
@@ -120,6 +121,7 @@ void LessonScript::step() {
     }
     ++count;
     showWaiting(!waiting().empty());
+    moveFor(static_cast<size_t>(count - 1));
     // A hasty double tap must not skip the line just shown.
     if (next) {
         if (auto* b = next->getComponent<engine::Button>()) {
@@ -169,7 +171,28 @@ void LessonScript::showWaiting(bool waits) {
         .setEase(engine::Ease::InverseSquare);
 }
 
+void LessonScript::moveFor(size_t i) {
+    engine::GameObject* spot = i < spots.size() ? spots[i].get() : nullptr;
+    moves_.Step({Duzadez.get(), PanelSpeech.get(), Mask.get()}, i < guidePos.size() ? &guidePos[i] : nullptr,
+                i < panelPos.size() ? &panelPos[i] : nullptr, spot);
+    // A step that shows an object lets the taps inside its light through:
+    // the spotlight's shade takes the whole shade's place.
+    if (!tutorial) return;
+    if (engine::GameObject* light = tutorial->find("Spotlight")) {
+        light->setActive(spot != nullptr);
+        if (auto* m = light->getComponent<MaskNewLogic>()) m->pointing = spot != nullptr;
+        if (spot)
+            if (engine::GameObject* shade = tutorial->find("Shade")) shade->setActive(false);
+    }
+}
+
+void LessonScript::update() {
+    if (running_) moves_.Tick(static_cast<float>(world().time().deltaTime));
+}
+
 void LessonScript::finish() {
+    moves_.Close();
+    if (engine::GameObject* light = tutorial ? tutorial->find("Spotlight") : nullptr) light->setActive(false);
     running_ = false;
     done_ = true;
     showWaiting(false);

@@ -31,6 +31,11 @@
 //   pulseBack     the shell's back button pulses once the part is over
 //   then          the part that begins after this one
 //   endTarget, endOperation   an operation called once the part is over
+//   spots         per step, the object the spotlight shows (a missing or
+//                 empty entry: the shade is whole); only a tap inside the
+//                 light reaches the scene
+//   guidePos, panelPos   per step, where the guide's picture and the speech
+//                 panel go (fewer entries than steps: the rest stay)
 //   waitFor       per step, the game action that ends it ("Water", "Harvest"
 //                 ...; empty or missing: the next button). While a step
 //                 waits, the shade and the next button go and the speech
@@ -49,6 +54,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
+#include "tutorial/lesson_moves.h"
 
 namespace tavelle {
 
@@ -74,6 +80,9 @@ public:
     engine::Ref<LessonScript> then;
     engine::Ref<engine::GameObject> endTarget;
     std::string endOperation;
+    std::vector<engine::Ref<engine::GameObject>> spots;
+    std::vector<glm::vec3> guidePos;
+    std::vector<glm::vec3> panelPos;
     std::vector<std::string> waitFor;
     float waitPanelY = -1.f;
     bool everyOpening = false;
@@ -108,7 +117,10 @@ public:
             .field("everyOpening", &LessonScript::everyOpening)
             .field("others", &LessonScript::others)
             .field("showButtons", &LessonScript::showButtons)
-            .field("hideButtons", &LessonScript::hideButtons);
+            .field("hideButtons", &LessonScript::hideButtons)
+            .field("spots", &LessonScript::spots)
+            .field("guidePos", &LessonScript::guidePos)
+            .field("panelPos", &LessonScript::panelPos);
     }
     static void describe(engine::TypeBuilder<LessonScript>& t) { describeLesson(t); }
 
@@ -132,6 +144,7 @@ public:
     std::string waiting() const;
 
     void start() override;
+    void update() override;
     void onEnable() override;
 
 private:
@@ -140,6 +153,7 @@ private:
     // The frame the part began in: the press that began it (the end of the
     // part before) must not also count as its first next.
     uint64_t begunFrame_ = 0;
+    LessonMoves moves_;
     // Duzadez's height over the panel's centre while a step waits.
     static constexpr float kGuideOverPanel = 100.f;
     float panelY_ = 0.f;
@@ -148,6 +162,7 @@ private:
     void step();
     void finish();
     void showOverlay(bool on);
+    void moveFor(size_t step);
     void showWaiting(bool waits);
     LessonScript* otherAtStage() const;
 };

@@ -195,9 +195,12 @@ TEST_F(KitchenLesson, LinesWaitForTheNextButtonAndStoreTheStage) {
     EXPECT_EQ(prefs.getInt("TutorStart"), 7);
     ASSERT_TRUE(shown("Lesson/Help"));
     at("Lesson/Help")->getComponent<engine::Button>()->press();
+    EXPECT_EQ(prefs.getInt("TutorStart"), 8);
+    // The kitchen's tour, to its end.
+    auto& tourNext = *at("Lesson/Tour/Next")->getComponent<engine::Button>();
+    for (int i = 0; i < 5; ++i) tourNext.press();
     EXPECT_FALSE(shown("Lesson/Help"));
     // Stage 8 and its one line, not skipped by the press that began it.
-    EXPECT_EQ(prefs.getInt("TutorStart"), 8);
     EXPECT_EQ(line(), "DuzadezTutor7string3");
     EXPECT_TRUE(shown("Lesson/Tutorial"));
     seconds(1.25);
