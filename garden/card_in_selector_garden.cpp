@@ -164,8 +164,15 @@ void CardInSelectorGarden::LetsPlant() {
     if (spot->istGarden) spot->StartAnimation();
     else if (spot->Plant) spot->Plant->setActive(false);
     OpenProces::Open = true;
+    // The close button's handlers run even while the lesson keeps the button
+    // itself hidden (stages 5 and 6): planting always closes the panel.
     if (close)
-        if (auto* b = close->getComponent<engine::Button>()) b->press();
+        if (auto* b = close->getComponent<engine::Button>()) {
+            const bool shown = close->activeSelf();
+            if (!shown) close->setActive(true);
+            b->press();
+            if (!shown) close->setActive(false);
+        }
     AdvanceTutor(tutor6, 6, "Plant");
 }
 

@@ -78,12 +78,17 @@ void SceneSwitcher::UpdateButt() {
 
 void SceneSwitcher::ShowUiButtons(bool on) {
     uiButtonsHidden = !on;
+    // The settings stay away until the first day's lesson is over: a panel
+    // that closes during the lesson (the garden's seed selector) brings back
+    // only what the lesson lets the player use.
+    const bool lesson = Game::prefs().getInt("TutorStart") < 18;
     for (size_t i = 0; i < UiButtonsStatic.size(); ++i) {
         auto& b = UiButtonsStatic[i];
         if (!b) continue;
         // The back button (index 2) comes back only when there is a scene to go back to.
         const bool back = i == 2;
-        b->setActive(on && (!back || !nameLastScene.empty()));
+        const bool gear = i == 0;
+        b->setActive(on && (!back || !nameLastScene.empty()) && !(gear && lesson));
     }
 }
 

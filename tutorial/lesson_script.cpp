@@ -137,36 +137,29 @@ void LessonScript::step() {
 
 void LessonScript::showWaiting(bool waits) {
     // The shade and the next button go while the player does what Duzadez
-    // asked; the panel rises out of the way of the scene, with Duzadez at
-    // its side.
+    // asked; the panel rises out of the way of the scene.
     if (tutorial)
         if (engine::GameObject* shade = tutorial->find("Shade")) shade->setActive(!waits);
     if (next) next->setActive(!waits);
     if (!PanelSpeech || waitPanelY < 0.f) return;
+    // Her picture would sit on the scene there: she speaks from the panel alone.
+    if (Duzadez) Duzadez->setActive(!waits);
     auto* panelRect = PanelSpeech->getComponent<engine::RectTransform>();
-    auto* guideRect = Duzadez ? Duzadez->getComponent<engine::RectTransform>() : nullptr;
     if (!panelRect) return;
     if (!panelKnown_) {
         panelY_ = panelRect->anchoredPosition.y;
-        guideY_ = guideRect ? guideRect->anchoredPosition.y : 0.f;
         panelKnown_ = true;
     }
-    const float panelFrom = panelRect->anchoredPosition.y;
-    const float panelTo = waits ? waitPanelY : panelY_;
-    const float guideFrom = guideRect ? guideRect->anchoredPosition.y : 0.f;
-    const float guideTo = waits ? waitPanelY + kGuideOverPanel : guideY_;
-    if (panelFrom == panelTo) return;
+    const float from = panelRect->anchoredPosition.y;
+    const float to = waits ? waitPanelY : panelY_;
+    if (from == to) return;
     engine::Ref<engine::GameObject> panel = PanelSpeech;
-    engine::Ref<engine::GameObject> guide = Duzadez;
     engine::tweens(*gameObject())
         .value(*this, 0.f, 1.f, 0.5,
-               [panel, guide, panelFrom, panelTo, guideFrom, guideTo](float t) {
+               [panel, from, to](float t) {
                    if (panel)
                        if (auto* r = panel->getComponent<engine::RectTransform>())
-                           r->anchoredPosition.y = panelFrom + (panelTo - panelFrom) * t;
-                   if (guide)
-                       if (auto* r = guide->getComponent<engine::RectTransform>())
-                           r->anchoredPosition.y = guideFrom + (guideTo - guideFrom) * t;
+                           r->anchoredPosition.y = from + (to - from) * t;
                })
         .setEase(engine::Ease::InverseSquare);
 }
@@ -217,11 +210,17 @@ void LessonScript::finish() {
         for (int i : showButtons)
             if (i >= 0 && static_cast<size_t>(i) < bar->buttons.size() &&
                 bar->buttons[static_cast<size_t>(i)]) {
-                bar->buttons[static_cast<size_t>(i)]->setActive(true);
-                StaticScalePulseManager::AddObjectToPulse(bar->buttons[static_cast<size_t>(i)].get());
+                engine::GameObject* b = bar->buttons[static_cast<size_t>(i)].get();
+                b->setActive(true);
+                // The story's start left the shell's buttons unpressable.
+                if (auto* button = b->getComponent<engine::Button>()) button->interactable = true;
+                StaticScalePulseManager::AddObjectToPulse(b);
             }
     }
-    if (endTarget && !endOperation.empty()) engine::Operations::call(*endTarget, endOperation);
+    if (endTarget && !endOperation.empty() &&
+        engine::Operations::call(*endTarget, endOperation) != engine::OperationResult::Called)
+        engine::logFailure("lesson: " + gameObject()->name() + " could not call " + endOperation + " on " +
+                           endTarget->path());
     if (then) then->Begin();
 }
 

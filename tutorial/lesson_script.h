@@ -154,10 +154,7 @@ private:
     // part before) must not also count as its first next.
     uint64_t begunFrame_ = 0;
     LessonMoves moves_;
-    // Duzadez's height over the panel's centre while a step waits.
-    static constexpr float kGuideOverPanel = 100.f;
     float panelY_ = 0.f;
-    float guideY_ = 0.f;
     bool panelKnown_ = false;
     void step();
     void finish();

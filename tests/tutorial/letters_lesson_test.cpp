@@ -12,6 +12,7 @@
 #include "engine/scene/operations.h"
 #include "engine/ui/button.h"
 #include "shell/localization/localized_text.h"
+#include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
 #include "story/big_letter.h"
 #include "story/letter.h"
@@ -195,6 +196,27 @@ TEST_F(AnswerLetter, ThePanoramaRestartsTheLessonsPartsWithTheLetters) {
     }
 }
 
+struct LessonButtons : ShellLesson {
+    LessonButtons() : ShellLesson(6) {}
+};
+
+TEST_F(LessonButtons, APanelClosingDuringTheLessonLeavesTheSettingsAway) {
+    // stage -> the settings button after a panel hid and brought back the top buttons
+    for (const auto& [stage, gear] : std::vector<std::pair<int, bool>>{{6, false}, {12, false}, {18, true}}) {
+        SCOPED_TRACE(stage);
+        openAtStage();
+        prefs.setInt("TutorStart", stage);
+        for (int visit = 0; visit < 2; ++visit) {
+            SceneSwitcher::ShowUiButtons(false);
+            e.frame();
+            SceneSwitcher::ShowUiButtons(true);
+            e.frame();
+            EXPECT_EQ(shown("ShellCanvas/TopBar/Gear"), gear) << visit;
+            EXPECT_TRUE(shown("ShellCanvas/TopBar/Wallet")) << visit;
+        }
+    }
+}
+
 struct GardenLesson : gametest::GameScene {
     GardenLesson() : GameScene("tutorial-garden", "Garden") {
         prefs.setInt("TutorStart", 6);
@@ -233,8 +255,8 @@ TEST_F(GardenLesson, StepsWaitForWhatDuzadezAsks) {
     e.frame();
     EXPECT_EQ(line(), "DuzadezTutor6string8");
     // The rest of the lesson, action by action, to its last line and stage 7.
-    for (const char* a : {"Fertilize", "Ripe", "Harvest", "OpenSelector", "Plant", "Water", "Fertilize", "Ripe",
-                          "Harvest"})
+    for (const char* a :
+         {"Fertilize", "Ripe", "Harvest", "OpenSelector", "Plant", "Water", "Fertilize", "Ripe", "Harvest"})
         beds().NextStep(a);
     EXPECT_EQ(line(), "DuzadezTutor6string17");
     EXPECT_TRUE(shown("Lesson/Tutorial/Shade"));

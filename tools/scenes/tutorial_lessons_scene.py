@@ -107,8 +107,10 @@ def shell():
     answer = part("LessonAnswer", "SceneLoadedTutor4", [14], startOnEnable=False, storeAtEnd=15, hideButtons=[2],
                   pulseBack=True, endTarget=ROOT + "/Answered", endOperation="Leave",
                   others=[lk.CARD_SCREEN + "/LessonLetter#SceneLoadedTutor4"])
+    # After her last line the recipe page closes, so the book's own close
+    # button (under the page while it is open) is the way home.
     book = part("LessonBook", "SceneLoadedTutor5", [4], T5, range(1, 5), startOnEnable=False,
-                pulse=[lk.BOOK + "/Close"])
+                pulse=[lk.BOOK + "/Close"], endTarget=lk.PAGE, endOperation="ClosePage")
     node_at(roots, lk.LETTERS)["children"] += [letters, again]
     node_at(roots, lk.CARD_SCREEN)["children"] += [letter, answer]
     node_at(roots, lk.BOOK_SCREEN)["children"].append(book)

@@ -95,7 +95,7 @@ OVERLAY = "Lesson/Tutorial"
 GARDEN_STEPS = ("BuyBed", "PlantInGarden", "CardInSelectorGarden", "PlentGarden", "GetToInventar")
 # The speech panel's height while the garden lesson waits for the player:
 # at the top, clear of the beds and the seed selector.
-GARDEN_WAIT_PANEL_Y = 1660
+GARDEN_WAIT_PANEL_Y = 1700
 
 
 def help_button(tutor):
