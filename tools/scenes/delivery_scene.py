@@ -304,14 +304,14 @@ BOXES = PANEL + "/Boxes"
 def order_row(i):
     path = ORDERS + "/Order%d" % i
     return obj("Order%d" % i, [
-        rect((0.5, 1), (880, 200), (0, -100 - 210 * i)), image("delivery_order_card", imageType="sliced"),
+        rect((0.5, 1), (880, 210), (0, -105 - 218 * i)), image("delivery_order_card", imageType="sliced"),
         comp("LetterPie", id=i, favicon=path + "/Face#Image", nameLabel=path + "/Name", pieImage=path + "/Pie#Image",
              textLabel=path + "/Text", priceLabel=path + "/Price/Amount"),
     ], [
         obj("Face", [rect((0, 0.5), (150, 150), (95, 0)), image("", preserveAspect=True)]),
         obj("Ring", [rect((0, 0.5), (170, 170), (95, 0)), image("portrait_ring")]),
-        label("Name", (0, 1), (330, 60), (355, -38), px=36, align="middle-left", wrap=False),
-        label("Text", (0, 0.5), (500, 110), (425, -28), px=26, align="middle-left", wrap=True),
+        label("Name", (0, 1), (330, 56), (355, -34), px=36, align="middle-left", wrap=False),
+        label("Text", (0, 0.5), (520, 144), (435, -26), px=26, align="middle-left", wrap=True),
         obj("Pie", [rect((1, 0.5), (150, 150), (-105, 14)), image("", preserveAspect=True)]),
         obj("Price", [rect((1, 0), (150, 56), (-105, 16))], [
             obj("Coin", [rect((0, 0.5), (48, 48), (28, 0)), image("icon_coin")]),
@@ -334,7 +334,7 @@ def delivery_box(i):
 
 
 def board():
-    orders = obj("Orders", [rect((0.5, 1), (900, 860), (0, -170), pivot=(0.5, 1)),
+    orders = obj("Orders", [rect((0.5, 1), (900, 880), (0, -165), pivot=(0.5, 1)),
                             comp("LetterManagerPie", names=CUSTOMERS,
                                  favicones=["portrait_" + CAST["pieCustomers"][n].get("portrait", n) for n in CUSTOMERS],
                                  namesPies=PIES, letters=[ORDERS + "/Order%d#LetterPie" % i for i in range(4)],
@@ -353,7 +353,7 @@ def board():
             [label("Title", (0.5, 0.5), (460, 100), (0, 12), key="DeliveryTitle", px=56, wrap=False,
                    **{k: v for k, v in TITLE.items() if k not in ("bestFit", "minSize", "maxSize", "wrap")})]),
         orders,
-        label("BoxesTitle", (0.5, 0), (820, 60), (0, 545), key="DeliveryReady", px=36, wrap=False),
+        label("BoxesTitle", (0.5, 0), (820, 60), (0, 520), key="DeliveryReady", px=36, wrap=False),
         boxes, fly, nothing,
         button("Close", (0.5, 1), (130, 130), (420, -30), "button_close",
                [binding(BOARD, "Close", component="DeliverySelector")], sound="pop_up_close"),
