@@ -222,11 +222,11 @@ def privacy_consent():
     links = kit.load("Content/links.json")
     card = CONSENT + "/Screen/Card"
     root = CONSENT
-    next_button = button("Next", (0.5, 0.5), (560, 150), (0, -495), "button_secondary",
+    next_button = button("Next", (0.5, 0.5), (560, 150), (0, -465), "button_secondary",
                          [binding(root, "Next", component="PoliticConfedantional", first=True)], sound="", tag="",
                          children=[label("Label", "PrivacyNext", 50, (0, 4), (480, 110))])
     next_button["components"][2]["interactable"] = False
-    catcher = button("Catcher", (0.5, 0.5), (560, 150), (0, -495), "",
+    catcher = button("Catcher", (0.5, 0.5), (560, 150), (0, -465), "",
                      [binding(root, "Refuse", component="PoliticConfedantional", first=True)], sound="", tag="")
     catcher["components"][1]["color"] = "#ffffff01"
     box = button("Box", (0.5, 0.5), (130, 130), (-340, -330), "check_box",
@@ -246,7 +246,7 @@ def privacy_consent():
         label("Agree", "PrivacyAgree", 38, (80, -330), (620, 150), anchor=(0.5, 0.5)),
         next_button,
         catcher,
-        obj("Hint", [rect((0.5, 0.5), (780, 80), (0, -620)),
+        obj("Hint", [rect((0.5, 0.5), (780, 84), (0, -592)),
                      text("", size=34, color="#a0412dff", bestFit=True, minSize=24, maxSize=34, wrap=True),
                      comp("LocalizedText", key="PrivacyTickFirst")], active=False),
     ])
