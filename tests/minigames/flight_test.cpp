@@ -170,6 +170,14 @@ TEST_F(Flight, ATapThrowsAndAHoldBringsUpTheStickInstead) {
     seconds(0.6);
     EXPECT_FALSE(area->pending());
     EXPECT_TRUE(area->stick->held());
+    // Held, the stick steers: one thumb flies her up.
+    const float y = at("Tavelle")->transform().position().y;
+    engine::PointerEvent drag = ev;
+    drag.screen.y -= 200.f;
+    area->onDrag(drag);
+    seconds(0.2);
+    EXPECT_GT(heroine().Steering(), 0.9f);
+    EXPECT_GT(at("Tavelle")->transform().position().y, y);
     area->onPointerUp(ev);
     EXPECT_FALSE(area->stick->held());
     EXPECT_EQ(prefs.getInt("pumpkinPie"), 1);
