@@ -96,15 +96,16 @@ def resident_figures(cats, residents):
         order = RESIDENT_ORDER + 3 * sorted(RESIDENT_FEET.values(), key=lambda p: p[1]).index(feet_px)
         figures = [obj("Figure%d" % v, [comp("SpriteRenderer", sprite=sp, orderInLayer=order)], active=False)
                    for v, sp in enumerate(sprites)]
-        # The bubble sits over the head (the figure's picture has some air above it).
+        # The bubble sits over the head (the figure's picture has some air
+        # above it), to the side away from the nearer wall.
         top = h * (0.86 if who != "TalkingTubers" else 0.95)
         glow = obj("Glow", [comp("SpriteRenderer", sprite="resident_glow", orderInLayer=order + 1),
                             comp("SpinBack", r=1, res0=[0.55, 0.55, 1], res1=[0.68, 0.68, 1])],
                    position=[0, 0.75, 0.01])
         bubble = obj("Bubble", [comp("SpriteRenderer", sprite="resident_bubble", orderInLayer=order + 2)],
-                     [glow], position=[w * 0.28, top, -0.02], active=False)
+                     [glow], position=[w * (0.28 if feet_px[0] < 760 else -0.28), top, -0.02], active=False)
         # The tap region: the figure and its bubble.
-        corners = [obj("LeftTop", position=[-w * 0.4, top + 1.6, 0]), obj("RightBottom", position=[w * 0.45, 0, 0])]
+        corners = [obj("LeftTop", position=[-w * 0.45, top + 1.6, 0]), obj("RightBottom", position=[w * 0.45, 0, 0])]
         feet = world(*feet_px) + [-0.5 - 0.01 * order]
         out.append((feet_px[1], obj(str(n), [
             comp("Tubers", nameCharacter=who, id=63, limit=residents[who]["limit"], vector=[feet] * len(sprites),
