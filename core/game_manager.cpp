@@ -86,6 +86,10 @@ void GameManager::Rew() {
     if (prefs.getInt("TutorStart") < 18 || prefs.getInt("CountDay") < 2 ||
         prefs.getInt("ReviewShowed", 0) != 0)
         return;
+    // On the morning after the first answered letter Duzadez's delivery
+    // lesson holds the house; the prompt is not opened over her and waits
+    // for a later start of the game.
+    if (prefs.getInt("PlayerProfileKey") >= 1 && prefs.getInt("DuzadezDeliveryTutorial", 0) == 0) return;
     prefs.setInt("ReviewShowed", 1);
     // The current interface language: Ukrainian players are not asked.
     if (prefs.getString("LangName") == "ua_UA") return;

@@ -122,8 +122,14 @@ TEST_F(Day, ReviewIsOfferedOncePerGame) {
         const char* language;
         bool shown;
         int flag;
-    } cases[] = {
-        {18, 2, "", true, 1}, {18, 2, "ua_UA", false, 1}, {17, 5, "", false, 0}, {18, 1, "", false, 0}};
+        int step = 0, deliveryLesson = 0;
+    } cases[] = {{18, 2, "", true, 1},
+                 {18, 2, "ua_UA", false, 1},
+                 {17, 5, "", false, 0},
+                 {18, 1, "", false, 0},
+                 // Duzadez's delivery lesson is due: the prompt waits for it.
+                 {18, 2, "", false, 0, 1, 0},
+                 {18, 2, "", true, 1, 1, 1}};
     startGame();
     auto* gm = manager->getComponent<GameManager>();
     engine::GameObject* review = manager->find("SleepCanvas/ReviewPanel");
@@ -133,9 +139,12 @@ TEST_F(Day, ReviewIsOfferedOncePerGame) {
         prefs().setInt("CountDay", c.days);
         prefs().setString("LangName", c.language);
         prefs().setInt("ReviewShowed", 0);
+        prefs().setInt("PlayerProfileKey", c.step);
+        prefs().setInt("DuzadezDeliveryTutorial", c.deliveryLesson);
         review->setActive(false);
         gm->Rew();
-        EXPECT_EQ(review->activeSelf(), c.shown) << c.stage << " " << c.days << " " << c.language;
+        EXPECT_EQ(review->activeSelf(), c.shown)
+            << c.stage << " " << c.days << " " << c.language << " step " << c.step;
         EXPECT_EQ(prefs().getInt("ReviewShowed"), c.flag);
     }
     review->setActive(false);
