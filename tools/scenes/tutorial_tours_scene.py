@@ -24,7 +24,7 @@ import json
 import math
 import os
 
-from scene_kit import CAMERA_HALF, DATA, binding, button, comp, image, obj, rect, text, write
+from scene_kit import CAMERA_HALF, DATA, SPRITES, binding, button, comp, image, obj, rect, text, write
 
 SHADE = "#ffffffff"   # the shade's own colour is in its sprite
 CLEAR = "#ffffff00"   # a catcher: takes touches, draws nothing
@@ -188,7 +188,30 @@ def kitchen_steps(roots):
     return steps
 
 
+# The shop's door knob in the panorama (house units), where the brass
+# handle that jiggles sits while the lesson lights the shop.
+SHOP_KNOB = (6.0, -6.62)
+HANDLE_SIZE = 0.8  # world units across
+
+
+def add_door_handle():
+    roots = load("MainPerspective")
+    pano = named(roots, "Panorama")
+    house = named(pano["children"], "House")
+    lights = named(house["children"], "Lights")
+    shop = named(lights["children"], "Shop")
+    (lx, ly, _), (s, _, _) = shop["position"], shop["scale"]
+    shop["children"] = [c for c in shop.get("children", []) if c["name"] != "Handle"]
+    k = HANDLE_SIZE / (SPRITES["door_handle"]["size"][0] / 100.0) / s
+    shop["children"].append(obj("Handle", [comp("SpriteRenderer", sprite="door_handle", sortingLayer="Background",
+                                                orderInLayer=6), comp("DoorHandleHint")],
+                                position=[round((SHOP_KNOB[0] - lx) / s, 3), round((SHOP_KNOB[1] - ly) / s, 3), -0.1],
+                                scale=[round(k, 4), round(k, 4), 1]))
+    write("MainPerspective", roots)
+
+
 def tutorial_tours_scene():
+    add_door_handle()
     for f in sorted(os.listdir(os.path.join(DATA, "Scenes"))):
         scene = f[:-5]
         roots = load(scene)
