@@ -47,6 +47,10 @@ RESIDENT_FEET = {
     14: (170, 1250), 12: (920, 1180), 2: (560, 1560), 4: (330, 1610), 13: (790, 1650), 29: (450, 1800),
     17: (930, 1790), 27: (200, 1920), 28: (700, 1960), 16: (470, 2110),
 }
+# Where a bubble sits, as a part of the figure's picture height: the
+# residents drawn whole (a ghost, a star, a pumpkin) are shorter than the
+# picture, the Tubers' basket fills it.
+BUBBLE_HEIGHT = {"Ghost": 0.62, "Capella": 0.6, "Pumpkin": 0.55, "TalkingTubers": 0.95}
 RESIDENT_ORDER = 30  # above every furnishing; a resident further forward is drawn over one behind it
 
 
@@ -98,7 +102,7 @@ def resident_figures(cats, residents):
                    for v, sp in enumerate(sprites)]
         # The bubble sits over the head (the figure's picture has some air
         # above it), to the side away from the nearer wall.
-        top = h * (0.86 if who != "TalkingTubers" else 0.95)
+        top = h * BUBBLE_HEIGHT.get(who, 0.86)
         glow = obj("Glow", [comp("SpriteRenderer", sprite="resident_glow", orderInLayer=order + 1),
                             comp("SpinBack", r=1, res0=[0.55, 0.55, 1], res1=[0.68, 0.68, 1])],
                    position=[0, 0.75, 0.01])
