@@ -210,6 +210,21 @@ def add_door_handle():
     write("MainPerspective", roots)
 
 
+# Kitchen lesson parts whose line names a station: the spotlight shows it,
+# and a tap in its light opens it.
+KITCHEN_SPOTS = {"Grinder": "Kitchen/CoffeeGrinderGlow", "Drying": "Kitchen/DryingGlow"}
+# The grinder sits low: Duzadez and her panel move up, clear of its light.
+KITCHEN_MOVES = {"Grinder": dict(panelPos=[[0, 1250, 0]], guidePos=[[190, 1700, 0]])}
+
+
+def add_kitchen_spots(roots):
+    lessons = named(roots, "Lessons")
+    for part in lessons.get("children", []):
+        if part["name"] in KITCHEN_SPOTS:
+            part["components"][0]["spots"] = [KITCHEN_SPOTS[part["name"]]]
+            part["components"][0].update(KITCHEN_MOVES.get(part["name"], {}))
+
+
 def tutorial_tours_scene():
     add_door_handle()
     for f in sorted(os.listdir(os.path.join(DATA, "Scenes"))):
@@ -220,4 +235,5 @@ def tutorial_tours_scene():
     roots = load("Garden")
     add_tour("Garden", roots, "GardenTour", GARDEN, "Garden", True, "tutor6")
     roots = load("Kitchen")
+    add_kitchen_spots(roots)
     add_tour("Kitchen", roots, "KitchenTour", kitchen_steps(roots), "Kitchen", False, "tutor7")
