@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/text/font_catalog.h"
+#include "engine/text/line_break.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -52,13 +53,30 @@ int bestFitSize(TextMetrics& m, const std::u32string& text, float width, float h
                 int maxSize, bool wrap, float lineSpacing) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
+    // A word cut between two letters reads as two words: a size that needs
+    // such a cut does not fit while a smaller one can keep the word whole
+    // (at the smallest size the cut stays, so the text still shows).
+    auto cutsAWord = [&](const std::vector<LineSpan>& lines) {
+        for (size_t i = 1; i < lines.size(); ++i) {
+            const size_t at = lines[i].start;
+            if (at == 0 || at != lines[i - 1].end || at >= text.size()) continue;
+            const char32_t before = text[at - 1], after = text[at];
+            if (isBreakingSpace(before) || isBreakingSpace(after)) continue;
+            if (isIdeographic(before) || isIdeographic(after)) continue;
+            if (before == U'-' || before == U'/' || before == U'\u2010' || before == U'\u2013' ||
+                before == U'\u2014')
+                continue;
+            return true;
+        }
+        return false;
+    };
     auto fits = [&](int px) {
         auto lines = layoutLines(m, text, px, wrap, width);
         const float h = m.lineHeight(px) * (lineSpacing * static_cast<float>(lines.size() - 1) + 1.f);
         if (h > height + 0.01f) return false;
         for (auto& l : lines)
             if (l.width > width + 0.01f) return false;
-        return true;
+        return !wrap || !cutsAWord(lines);
     };
     // Fitting is monotonic in the size: binary search for the largest that fits.
     int lo = minSize, hi = maxSize, best = minSize;

@@ -83,6 +83,14 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
     // Wrapping: "two words" at px 20 is one line of 9*10 = 90 > 60, so two
     // lines of 40 px height; px 24 needs 2 * 24 = 48 <= 50 and 5*12 = 60 <= 60.
     EXPECT_EQ(bestFitSize(m, decodeUtf8("two words"), 60, 50, 10, 60, true, 1.f), 24);
+    // A size that would cut a word between letters does not fit while a
+    // smaller one keeps it whole: "Loosestrife" (11 characters) at px 20
+    // would be "Loosest" + "rife"; whole on one line it needs px <= 12.
+    EXPECT_EQ(bestFitSize(m, decodeUtf8("Loosestrife"), 70, 60, 10, 28, true, 1.f), 12);
+    // Two words still take two lines: "Pepper" alone needs px <= 23.
+    EXPECT_EQ(bestFitSize(m, decodeUtf8("Black Pepper"), 70, 60, 10, 28, true, 1.f), 23);
+    // At the smallest size the cut stays rather than the text overflowing.
+    EXPECT_EQ(bestFitSize(m, decodeUtf8("Loosestrife"), 30, 60, 10, 28, true, 1.f), 10);
 }
 
 TEST(TextLayout, RunsFollowTheFirstFontWithTheGlyph) {
