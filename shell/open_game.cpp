@@ -62,13 +62,14 @@ void OpenGame::onPointerUp(const engine::PointerEvent&) {
                 continue;
             }
             const std::string target = i < nameScene.size() ? nameScene[i] : std::string();
-            if (stage < 16) {
-                // The lessons open one place at a time.
-                const char* allowed = stage == 8    ? "CoffeeGrinder"
-                                      : stage == 9  ? "Drying"
-                                      : stage == 10 ? "Cauldron"
-                                      : stage == 15 ? "Bed"
-                                                    : nullptr;
+            if (stage < 17) {
+                // The lessons open one place at a time; after the evening's
+                // conversation (16) the bed is still the only way on.
+                const char* allowed = stage == 8                   ? "CoffeeGrinder"
+                                      : stage == 9                 ? "Drying"
+                                      : stage == 10                ? "Cauldron"
+                                      : stage == 15 || stage == 16 ? "Bed"
+                                                                   : nullptr;
                 if (!allowed || target != allowed) {
                     if (!target.empty()) refuse("LockedLesson");
                     continue;

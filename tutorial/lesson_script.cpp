@@ -217,11 +217,31 @@ void LessonScript::finish() {
                 StaticScalePulseManager::AddObjectToPulse(b);
             }
     }
-    if (endTarget && !endOperation.empty() &&
-        engine::Operations::call(*endTarget, endOperation) != engine::OperationResult::Called)
-        engine::logFailure("lesson: " + gameObject()->name() + " could not call " + endOperation + " on " +
-                           endTarget->path());
+    if (endTarget && !endOperation.empty()) {
+        auto call = [this] {
+            if (endTarget &&
+                engine::Operations::call(*endTarget, endOperation) != engine::OperationResult::Called)
+                engine::logFailure("lesson: " + gameObject()->name() + " could not call " + endOperation +
+                                   " on " + endTarget->path());
+        };
+        if (endDelay > 0.f) invoke("End", endDelay, call);
+        else call();
+    }
     if (then) then->Begin();
+}
+
+void LessonScript::Count(int lines) { reported("the conversation's " + std::to_string(lines) + " lines"); }
+
+void LessonScript::TheAnd() { reported("the evening's conversation"); }
+
+void LessonScript::reported(const std::string& what) {
+    if (LessonScript* other = otherAtStage()) {
+        other->reported(what);
+        return;
+    }
+    if (!ActsNow() || running_ || done_) return;
+    engine::log("lesson: " + gameObject()->name() + " heard " + what);
+    Begin();
 }
 
 void LessonScript::Close() {
@@ -238,3 +258,5 @@ ENGINE_COMPONENT(tavelle::LessonScript, "LessonScript")
 ENGINE_OPERATION(tavelle::LessonScript, "Next", &tavelle::LessonScript::Next)
 ENGINE_OPERATION(tavelle::LessonScript, "NextStep", &tavelle::LessonScript::NextStep)
 ENGINE_OPERATION(tavelle::LessonScript, "Close", &tavelle::LessonScript::Close)
+ENGINE_OPERATION(tavelle::LessonScript, "Count", &tavelle::LessonScript::Count)
+ENGINE_OPERATION(tavelle::LessonScript, "TheAnd", &tavelle::LessonScript::TheAnd)

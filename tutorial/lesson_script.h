@@ -48,6 +48,7 @@
 //   showButtons   entries of the shell's button list shown and pulsing once
 //                 the part is over (2: the letters)
 //   hideButtons   entries hidden once the part is over
+//   endDelay      seconds between the part's end and its end operation
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -89,6 +90,7 @@ public:
     std::vector<engine::Ref<LessonScript>> others;
     std::vector<int> showButtons;
     std::vector<int> hideButtons;
+    float endDelay = 0.f;
 
     template <class T>
     static void describeLesson(engine::TypeBuilder<T>& t) {
@@ -118,6 +120,7 @@ public:
             .field("others", &LessonScript::others)
             .field("showButtons", &LessonScript::showButtons)
             .field("hideButtons", &LessonScript::hideButtons)
+            .field("endDelay", &LessonScript::endDelay)
             .field("spots", &LessonScript::spots)
             .field("guidePos", &LessonScript::guidePos)
             .field("panelPos", &LessonScript::panelPos);
@@ -139,6 +142,12 @@ public:
     // its stage for the player's action without having begun (the answer
     // to the lesson's letter).
     void Close();
+    // The residents' conversation panel reports the end of the home
+    // character's conversation: its line count at stage 1 (`Count`), the
+    // evening's end at stage 15 (`TheAnd`). A part waiting at its stage for
+    // it begins (and, without lines, ends at once).
+    void Count(int lines);
+    void TheAnd();
     bool running() const { return running_; }
     // The action the shown step waits for (empty: the next button).
     std::string waiting() const;
@@ -162,6 +171,7 @@ private:
     void moveFor(size_t step);
     void showWaiting(bool waits);
     LessonScript* otherAtStage() const;
+    void reported(const std::string& what);
 };
 
 }  // namespace tavelle

@@ -103,9 +103,10 @@ void SceneLoadedTutor1::Prepare() {
         light("Kitchen");
     } else if (stage <= 14) {
         light("Shop");
+    } else if (stage == 15) {
+        // The evening's conversation in the home comes before the bed.
+        light("Home");
     } else if (bed) {
-        // The home's evening conversation needs the residents' panel, which
-        // the game does not have yet: the bed is lit straight away.
         bed->setActive(true);
         StaticScalePulseManager::AddObjectToPulse(bed.get());
     }

@@ -8,7 +8,8 @@
 //   7 .. 11  the kitchen; the kitchen part starts again at 7 with one pine
 //            cone, nettle and turmeric and empty drying slots
 //   12 .. 14 the shop; the shop part starts again at 12
-//   15 .. 16 the bed
+//   15       the window of the home (the evening's conversation)
+//   16       the bed (the conversation is over)
 //   17       the first night; when it is over and the letter's lesson was
 //            passed over (so the story step never reached 1), the lesson
 //            ends here instead of leaving the player at 17 for good

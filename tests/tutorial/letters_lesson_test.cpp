@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../game_scene_fixture.h"
+#include "app/game_entry.h"
 #include "core/pool_objects.h"
 #include "engine/scene/operations.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,7 @@
 #include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
 #include "story/big_letter.h"
+#include "story/home/speech_panel_home_ch.h"
 #include "story/letter.h"
 #include "story/load_story.h"
 #include "tutorial/lesson_script.h"
@@ -215,6 +217,53 @@ TEST_F(LessonButtons, APanelClosingDuringTheLessonLeavesTheSettingsAway) {
             EXPECT_TRUE(shown("ShellCanvas/TopBar/Wallet")) << visit;
         }
     }
+}
+
+// The home in the whole game (its conversations need the language files).
+struct HomeLesson : gametest::GameScene {
+    HomeLesson() : GameScene("tutorial-home", "Home", false) {
+        prefs.setString("LangName", "en_US");
+        bootGame(*e);
+        e.frame(60);
+    }
+    void open() {
+        ASSERT_TRUE(e->scenes().loadSceneNow(scene));
+        e.frame(2);
+    }
+    SpeechPanelHomeCh& panel() { return *at("Canvas/StoreButton")->getComponent<SpeechPanelHomeCh>(); }
+    // Reads the open conversation to its end with the panel's own next.
+    int readAll() {
+        int n = 0;
+        for (; n < 60 && panel().isOpen(); ++n) panel().Next();
+        return n;
+    }
+};
+
+TEST_F(HomeLesson, TheHomeCharactersTalksLeadToTheLettersAndToTheBed) {
+    // The welcome: Duzadez's line, then the home character's conversation.
+    prefs.setInt("TutorStart", 1);
+    open();
+    ASSERT_TRUE(shown("Lesson/Tutorial"));
+    seconds(1.25);
+    at("Lesson/Tutorial/PanelSpeech/Next")->getComponent<engine::Button>()->press();
+    e.frame();
+    EXPECT_FALSE(shown("Lesson/Tutorial"));
+    ASSERT_TRUE(panel().isOpen());
+    EXPECT_EQ(prefs.getInt("TutorStart"), 1);
+    EXPECT_EQ(readAll(), 12);
+    EXPECT_EQ(prefs.getInt("TutorStart"), 2);
+    // The evening: the conversation opens by itself; its end leads to the bed.
+    prefs.setInt("TutorStart", 15);
+    open();
+    EXPECT_FALSE(panel().isOpen());
+    seconds(1.25);
+    ASSERT_TRUE(panel().isOpen());
+    EXPECT_GE(readAll(), 1);
+    EXPECT_EQ(prefs.getInt("TutorStart"), 16);
+    // Outside the lesson the home opens no conversation by itself.
+    prefs.setInt("TutorStart", 18);
+    open();
+    EXPECT_FALSE(panel().isOpen());
 }
 
 struct GardenLesson : gametest::GameScene {

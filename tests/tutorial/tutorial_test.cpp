@@ -127,7 +127,7 @@ TEST_F(Panorama, EveryStageOpensExactlyOneWayOn) {
     };
     const std::vector<Case> cases{{0, 1, "Home"},   {1, 1, "Home"},    {4, 5, "Garden"},  {5, 5, "Garden"},
                                   {6, 6, "Garden"}, {7, 7, "Kitchen"}, {9, 7, "Kitchen"}, {11, 7, "Kitchen"},
-                                  {12, 12, "Shop"}, {13, 15, "Bed"},   {15, 15, "Bed"},   {16, 16, "Bed"}};
+                                  {12, 12, "Shop"}, {13, 15, "Home"},  {15, 15, "Home"},  {16, 16, "Bed"}};
     const std::vector<std::string> doors{"Home", "Garden", "Kitchen", "Shop"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);

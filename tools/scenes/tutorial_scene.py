@@ -219,10 +219,19 @@ def tutorial_scene():
     opening_story()
     panorama()
     t6, t7, t11 = "DuzadezTutor6string", "DuzadezTutor7string", "DuzadezTutor11string"
-    # The home: the residents' conversation of stage 1 is not in the game
-    # yet, so Duzadez only welcomes Tavelle and points at the letters.
-    add_lesson("Home", [part("Welcome", "SceneLoadedTutor2", [1], "LessonHomeWelcome", [1], store_end=2,
-                             showButtons=[2])])
+    # The home: Duzadez welcomes Tavelle, then the home character's
+    # conversation opens; its end points at the letters (stage 1). In the
+    # evening (stage 15) the conversation opens again and its end leads to
+    # the bed (stage 16, which the panorama lights).
+    talk = dict(endTarget="Canvas/StoreButton", endOperation="OpenHomeCharacter")
+    add_lesson("Home", [
+        part("Welcome", "SceneLoadedTutor2", [1], "LessonHomeWelcome", [1], **talk),
+        part("Talk", "SceneLoadedTutor2", [1], on_enable=False, store_end=2, showButtons=[2],
+             others=["Lessons/Evening#SceneLoadedTutor2"]),
+        part("Evening", "SceneLoadedTutor2", [15], on_enable=False, store_end=16, back=True),
+        # The conversation opens 1.2 s after the room.
+        part("EveningTalk", "SceneLoadedTutor2", [15], endDelay=1.2, **talk),
+    ], refs={"SpeechPanelHomeCh": {"tutor2": "Talk"}})
     helped = dict(show=["Lesson/Help"], pulse=["Lesson/Help"])
     add_lesson("Garden", [
         part("Garden", "SceneLoadedTutor6", [5], t6, [1, 2], **helped),
