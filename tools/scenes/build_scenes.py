@@ -161,8 +161,9 @@ def shell_scene():
                               comp("TagNotDestroed")], [
         # The cover is tinted white by the transition; its picture gives it the paper tone.
         obj("Circle", [rect(stretch=True), image("transition_cover", color="#ffffff00")]),
-        # A golden ring: far off screen when open (scale 400), a dot when closed.
-        obj("Iris", [rect((0.5, 0.5), (60, 60), (0, 0)), image("iris_ring")], scale=400),
+        # A golden ring: far off screen when open (scale 40 and beyond: its inner edge lies past
+        # the corners of the tallest and widest screens), a dot when closed.
+        obj("Iris", [rect((0.5, 0.5), (84, 84), (0, 0)), image("iris_ring")], scale=400),
     ])
 
     shell = obj("Shell", [
