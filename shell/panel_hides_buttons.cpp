@@ -16,21 +16,23 @@ void PanelHidesButtons::putAway(engine::GameObject* o) {
 }
 
 void PanelHidesButtons::onEnable() {
-    // The scene switcher shows its back button every frame unless the
-    // shell's buttons are marked hidden.
     backWasHidden_ = SceneSwitcher::uiButtonsHidden;
-    SceneSwitcher::uiButtonsHidden = true;
-    for (auto& b : SceneSwitcher::UiButtonsStatic) putAway(b.get());
-    if (UiButtonsController* bar = PoolObjects::uiButton.get()) {
-        for (auto& b : bar->buttons) putAway(b.get());
-        putAway(bar->vizitors.get());
+    if (!quickBookOnly) {
+        // The scene switcher shows its back button every frame unless the
+        // shell's buttons are marked hidden.
+        SceneSwitcher::uiButtonsHidden = true;
+        for (auto& b : SceneSwitcher::UiButtonsStatic) putAway(b.get());
+        if (UiButtonsController* bar = PoolObjects::uiButton.get()) {
+            for (auto& b : bar->buttons) putAway(b.get());
+            putAway(bar->vizitors.get());
+        }
     }
     putAway(PoolObjects::fastBook.get());
     for (auto& o : covered) putAway(o.get());
 }
 
 void PanelHidesButtons::onDisable() {
-    SceneSwitcher::uiButtonsHidden = backWasHidden_;
+    if (!quickBookOnly) SceneSwitcher::uiButtonsHidden = backWasHidden_;
     for (auto& o : hidden_)
         if (o) o->setActive(true);
     hidden_.clear();

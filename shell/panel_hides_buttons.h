@@ -4,8 +4,10 @@
 // taps, and a help button could cover the panel's own close button. While
 // this component's object is shown, those buttons are put away: the shell's
 // gear, wallet, back and letters buttons, the quick book, the visitors' bell
-// and every object listed in `covered`. When the panel closes (or its scene
-// is left), exactly the ones it put away come back.
+// and every object listed in `covered`; with `quickBookOnly`, only the quick
+// book and `covered` (a station's ingredient sheet, whose title the book
+// would cover). When the panel closes (or its scene is left), exactly the
+// ones it put away come back.
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,9 +18,11 @@ namespace tavelle {
 class PanelHidesButtons : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> covered;
+    bool quickBookOnly = false;
 
     static void describe(engine::TypeBuilder<PanelHidesButtons>& t) {
-        t.field("covered", &PanelHidesButtons::covered);
+        t.field("covered", &PanelHidesButtons::covered)
+            .field("quickBookOnly", &PanelHidesButtons::quickBookOnly);
     }
 
     void onEnable() override;

@@ -91,7 +91,10 @@ def _list(sheet, head, designations):
                        comp("LoadInventar", strings=row_path, parant=content, designations=list(designations),
                             favicons=favicons, AncorUp=well + "/AncorUp", AncorDown=well + "/AncorDown",
                             doubleBoiler=STATION_BADGES["DoubleBoiler"], coffeeGrinder=STATION_BADGES["CoffeeGrinder"],
-                            spiceMortar=STATION_BADGES["SpiceMortar"], drying=STATION_BADGES["Drying"])], [view])
+                            spiceMortar=STATION_BADGES["SpiceMortar"], drying=STATION_BADGES["Drying"]),
+                       # The list is shown exactly while the sheet is open; the
+                       # quick book would lie over the sheet's title meanwhile.
+                       comp("PanelHidesButtons", quickBookOnly=True)], [view])
     notice = obj("EmptyNotice", [rect(stretch=True)], [
         obj("Picture", [rect((0.5, 0.5), (220, 220), (0, 170)), image("icon_empty_basket")]),
         obj("Line", [rect((0.5, 0.5), (720, 170), (0, -20)),
