@@ -63,6 +63,11 @@ TEST(JsonDamage, EveryLoaderReportsTheFileAndGoesOn) {
         {"scene, negative huge number", "Scenes/Damaged.json",
          "{\"roots\": [{\"name\": \"A\", \"scale\": -2E+999}]}", loadScene,
          "Scenes/Damaged.json:1:35: the number -2E+999 is too large"},
+        // JSON has no NaN or Infinity; the reader refuses them like any broken text.
+        {"scene, NaN", "Scenes/Damaged.json", "{\"roots\": [{\"name\": \"A\", \"scale\": NaN}]}", loadScene,
+         "Scenes/Damaged.json:1:"},
+        {"scene, Infinity", "Scenes/Damaged.json", "{\"roots\": [{\"name\": \"A\", \"scale\": -Infinity}]}",
+         loadScene, "Scenes/Damaged.json:1:"},
         {"scene, \"persistent\" not a flag", "Scenes/Damaged.json",
          "{\"roots\": [{\"name\": \"A\", \"persistent\": \"yes\"}]}", buildScene,
          "\"persistent\" must be true or false"},
