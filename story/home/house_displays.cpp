@@ -39,8 +39,15 @@ void LoadInfoPuckItems::Reload() {
             continue;
         }
         // A placed number past the tables (a damaged value) leaves the part as it is.
-        if (e < sprites.size() && !sprites[e].empty()) picture->sprite = sprites[e];
-        else if (e < spritesColors.size()) picture->color = spritesColors[e];
+        if (e < sprites.size() && !sprites[e].empty()) {
+            // A part showing a picture is drawn in the picture's own colours:
+            // a colour left from an earlier item (a clear one for "nothing
+            // placed") would otherwise keep the new picture invisible.
+            picture->sprite = sprites[e];
+            picture->color = glm::vec4(1.f);
+        } else if (e < spritesColors.size()) {
+            picture->color = spritesColors[e];
+        }
         if (e < positons.size()) part->transform().setLocalPosition(positons[e]);
     }
 }

@@ -5,7 +5,7 @@
 // LoadInfoPuckItems: a furnishing drawn from several parts; for item p and
 //   part i the entry i + p x (number of parts) of `sprites`, `spritesColors`
 //   and `positons` gives the part's picture (or, without one, its colour)
-//   and its local position.
+//   and its local position. A part showing a picture is drawn untinted.
 // LoadInfoDownItems: one object per item number; once the room's displays
 //   are ready, the placed item's object is shown and the others hidden.
 // SheepControler: an object that appears from a story step on (its last

@@ -544,6 +544,45 @@ def wreath(v, c):
 DRAWERS = {name: fn for name, fn in globals().items() if callable(fn) and not name.startswith("_")}
 
 
+# The curtains stand in the room as three parts (the rod and the two
+# drapes, the right one drawn mirrored), so that they frame the window
+# whatever its size; the store card shows the whole set (curtains()).
+CURTAIN_PARTS = ("rod", "side")
+
+
+def curtain_rod(v, c):
+    W, H = 740, 70
+    b = [rrect(30, 24, 680, 20, 10, "url(#w)", OUTLINE, 4)]
+    for x in (28, 712):
+        if v == 1:
+            b.append(path(P("M", x, 10, "L", x + 16, 34, "L", x, 58, "L", x - 16, 34, "Z"), GOLD, OUTLINE, 3.5))
+        else:
+            b.append(circle(x, 34, 22 if v == 2 else 18, GOLD if v else c[1], OUTLINE, 3.5))
+    for x in range(90, 690, 60):
+        b.append(circle(x, 50, 8, "none", GOLD_D, 3))
+    return W, H, b
+
+
+def curtain_side(v, c):
+    """The left drape, gathered by its tie-back; hung from its top edge."""
+    W, H = 190, 560
+    b = [path(P("M", 14, 10, "L", 176, 10, "Q", 120, 250, 150, 320, "Q", 176, 420, 120, 548, "L", 14, 548, "Z"),
+              "url(#a)", OUTLINE, 4.5)]
+    for k in (1, 2):
+        x = 14 + k * 46
+        b.append(path(P("M", x, 20, "Q", x + 30, 200, x + 20, 320, "Q", x - 4, 430, x - 10, 540), "none", c[2], 3,
+                      ' opacity="0.6"'))
+    b.append(path(P("M", 24, 24, "Q", 34, 180, 30, 300), "none", SHINE, 4, ' opacity="0.35"'))
+    if v >= 1:
+        b.append(rrect(96, 306, 70, 22, 10, GOLD if v == 1 else c[0], OUTLINE, 3))
+    if v == 2:
+        b.append(path(P("M", 14, 10, "Q", 100, 90, 176, 10, "Z"), "url(#b)", OUTLINE, 4))
+    return W, H, b
+
+
+CURTAIN_DRAWERS = {"rod": curtain_rod, "side": curtain_side}
+
+
 def store_pieces():
     add("home_card", 880, 1000, svg(880, 1000, [lin("p", PARCH_L, PARCH_M)], [
         rrect(10, 10, 860, 980, 48, "url(#p)", OUTLINE, 6),
@@ -579,6 +618,10 @@ def main():
         for name, v, scheme in pieces:
             W, H, body = draw(v, scheme)
             add(name, W, H, svg(W, H, grad(scheme), body))
+            if cat["kind"] == "curtains":
+                for part in CURTAIN_PARTS:
+                    W, H, body = CURTAIN_DRAWERS[part](v, scheme)
+                    add("%s_%s" % (name, part), W, H, svg(W, H, grad(scheme), body))
         if "resident" in cat:
             who = cat["resident"]["name"]
             MANIFEST[cat["resident"]["sprite"]] = {"file": f"Cast/Portraits/portrait_{who}.svg", "size": [512, 512],

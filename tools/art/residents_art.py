@@ -9,6 +9,9 @@ data/Art/Residents/ with its own manifest (data/Art/Residents/sprites.json):
                       paid for, the Quiet Boy once his last gift is unlocked
   resident_bubble     the speech bubble over a resident with something to say
   resident_glow       the soft star that turns behind the bubble
+  room_tavelle        Tavelle standing in her room (she floats a little)
+  room_sheep          the sheep asleep on the rug, which joins the household
+                      later in the story
 
 The residents are the keys of data/Content/residents.json; their parts are
 the household table of tools/art/cast_art.py.
@@ -77,6 +80,34 @@ def glow():
     return c
 
 
+def sheep():
+    """A woolly sheep curled up asleep: a cloud of fleece, a dark face with
+    closed eyes, folded legs and a soft shadow."""
+    c = Canvas(360, 240)
+    wool, wool_d = c.vgrad(SHINE, PARCH_M), PARCH_D
+    c.add(ell(180, 222, 150, 16, c.fade(SHADOW, 0.5), None))
+    for x, y in ((150, 206), (250, 206)):
+        c.add(ell(x, y, 26, 14, "#5a4a52", OUTLINE, 4))
+    puffs = [(90, 150, 52), (140, 110, 58), (205, 100, 60), (262, 130, 54), (270, 178, 44), (200, 180, 62),
+             (120, 185, 48)]
+    for x, y, r in puffs:
+        c.add(circ(x, y, r, wool, OUTLINE, 5))
+    for x, y, r in puffs:
+        c.add(circ(x, y, r - 5, wool, None, 0))
+    for x, y in ((130, 130), (200, 140), (240, 170), (160, 175)):
+        c.add(pth(P("M", x - 16, y, "Q", x, y - 14, x + 16, y), "none", wool_d, 4, ' stroke-linecap="round"'))
+    # the head rests on the fleece, at the left
+    c.add(ell(70, 132, 30, 14, "#6e5a62", OUTLINE, 4, ' transform="rotate(-25 70 132)"'))
+    c.add(ell(66, 168, 44, 38, c.vgrad("#7c6670", "#4e3e46"), OUTLINE, 5))
+    c.add(circ(78, 130, 22, wool, OUTLINE, 4))
+    for x in (52, 82):
+        c.add(pth(P("M", x - 9, 166, "Q", x, 174, x + 9, 166), "none", SHINE, 4, ' stroke-linecap="round"'))
+    c.add(ell(48, 184, 7, 4, c.fade("#ff9aa8", 0.8), None))
+    c.add(ell(88, 184, 7, 4, c.fade("#ff9aa8", 0.8), None))
+    c.add(sparkle(300, 60, 14, GOLD_L))
+    return c
+
+
 def main():
     with open(os.path.join(ART, "..", "Content", "residents.json"), encoding="utf-8") as fh:
         residents = json.load(fh)["residents"]
@@ -89,6 +120,8 @@ def main():
         add("resident_" + key, standing(ch))
         if key in VARIANTS:
             add("resident_" + key + "_1", standing(dict(ch, **VARIANTS[key])))
+    add("room_tavelle", standing(HOUSEHOLD["Tavelle"]))
+    add("room_sheep", sheep(), ppu=130)
     add("resident_bubble", bubble(), pivot=(0.5, 1.0), ppu=100)
     add("resident_glow", glow(), pivot=(0.5, 0.5), ppu=100)
     with open(os.path.join(OUT, "sprites.json"), "w", encoding="utf-8") as fh:

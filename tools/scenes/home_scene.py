@@ -20,16 +20,32 @@ PPU = kit.PPU
 W, H = 1080, 2160
 
 # Where each category's item stands in the room: centre in picture pixels
-# (top-left origin), drawing order. A resident sits at its category's place.
+# (top-left origin), drawing order and, for the small wall pieces, a scale.
+# The top of the wall is under the title and the shell's buttons (the quick
+# buttons at the left, the settings at the right) and the store button
+# stands at the bottom right, so the wall pieces hang in the two columns
+# beside the window and the floor pieces stand in three rows (against the
+# wall, mid-room, in front) whose drawing order follows their feet.
 PLACES = {
-    5: (540, 700, 0), 23: (540, 1770, 1), 24: (540, 560, 2), 18: (540, 540, 3), 26: (540, 70, 4),
-    6: (540, 165, 5), 30: (250, 150, 5), 7: (190, 470, 4), 33: (190, 250, 4), 8: (890, 230, 4),
-    15: (890, 560, 4), 11: (190, 760, 4), 25: (880, 790, 4), 37: (540, 920, 4),
-    3: (160, 1170, 6), 35: (900, 1270, 6), 34: (800, 1010, 7), 12: (980, 960, 7), 20: (360, 1150, 6),
-    2: (560, 1330, 7), 27: (1000, 1550, 8), 17: (730, 1500, 8), 0: (540, 1900, 2),
-    9: (560, 1700, 9), 10: (430, 1470, 10), 32: (660, 1525, 10), 14: (910, 1390, 10), 22: (910, 1650, 9),
-    1: (200, 1720, 9), 21: (200, 1700, 10), 4: (420, 1430, 7), 29: (820, 1830, 11), 36: (860, 2030, 12),
-    31: (140, 2000, 12), 28: (420, 2060, 13), 16: (660, 2070, 13), 19: (1000, 2000, 12), 13: (300, 1980, 12),
+    # the room itself and the window
+    5: (540, 700, 0), 23: (540, 1770, 1), 24: (540, 610, 2), 18: (540, 600, 3), 26: (540, 70, 4),
+    6: (540, 165, 5),
+    # the left wall column, below the quick buttons
+    7: (125, 615, 4, 0.75), 33: (125, 760, 4, 0.7), 11: (130, 870, 4, 0.7),
+    # the right wall column, below the settings button
+    8: (960, 450, 4, 0.75), 15: (960, 650, 4, 0.7), 30: (770, 470, 5, 0.6),
+    # under the window
+    25: (540, 925, 4, 0.8), 37: (540, 1105, 4, 0.8),
+    # against the wall
+    3: (160, 1170, 6), 20: (370, 1150, 6), 2: (560, 1345, 7, 0.85), 35: (900, 1270, 6), 34: (765, 1045, 7),
+    12: (990, 1010, 7, 0.75),
+    # mid-room
+    4: (150, 1500, 8), 14: (445, 1420, 8, 0.85), 17: (770, 1500, 8), 27: (1000, 1560, 8),
+    1: (185, 1730, 10), 21: (185, 1710, 11), 9: (600, 1720, 10), 10: (480, 1500, 11), 32: (705, 1560, 11),
+    22: (960, 1770, 10),
+    # on the floor in front
+    0: (520, 1920, 2), 29: (820, 1930, 12, 0.9), 16: (560, 1960, 12, 0.9), 13: (345, 2020, 13, 0.9),
+    31: (115, 2020, 13, 0.85), 28: (590, 2075, 14, 0.85), 36: (770, 2085, 14, 0.85), 19: (865, 1068, 7, 0.5),
 }
 
 CANVAS = "Canvas"
@@ -44,8 +60,8 @@ PANEL = CANVAS + "/StoreButton#SpeechPanelHomeCh"
 # Where each resident stands (its feet, in picture pixels) and how it is
 # drawn: the residents share the floor, clear of the store button.
 RESIDENT_FEET = {
-    14: (170, 1250), 12: (920, 1180), 2: (560, 1560), 4: (330, 1610), 13: (790, 1650), 29: (450, 1800),
-    17: (930, 1790), 27: (200, 1920), 28: (700, 1960), 16: (470, 2110),
+    2: (560, 1450), 4: (150, 1610), 12: (990, 1150), 14: (445, 1580), 17: (770, 1680), 27: (1000, 1810),
+    29: (830, 2030), 16: (560, 2050), 13: (345, 2115), 28: (610, 2140),
 }
 # Where a bubble sits, as a part of the figure's picture height: the
 # residents drawn whole (a ghost, a star, a pumpkin) are shorter than the
@@ -62,7 +78,10 @@ def displays(cats):
     out = []
     for c in cats:
         n = int(c["list"][3:])
-        x, y, order = PLACES[n]
+        if n == CURTAINS:
+            continue
+        x, y, order = PLACES[n][:3]
+        scale = PLACES[n][3] if len(PLACES[n]) > 3 else 1.0
         sprites = [""] * 64
         pos = [world(x, y) + [0]] * 64
         for it in c["items"]:
@@ -73,8 +92,54 @@ def displays(cats):
         # its category's display shows nothing for item 63.
         out.append(obj(str(n), [comp("SpriteRenderer", sprite="", orderInLayer=order),
                                 comp("LoadInfoItem", sprites=sprites, positons=pos, infoItems="Room/Ready")],
-                       position=world(x, y) + [-0.01 * order]))
+                       position=world(x, y) + [-0.01 * order], scale=[scale, scale, 1]))
     return out
+
+
+# The curtains are drawn in parts that frame the window: the rod above it
+# and a drape at each side (the right one mirrored). Local positions from
+# the curtains' place, in picture pixels.
+CURTAINS = 18
+CURTAIN_PARTS = [("Rod", "rod", (0, -235), 1), ("Left", "side", (-215, 50), 1), ("Right", "side", (215, 50), -1)]
+
+
+def curtain_display(c):
+    n = int(c["list"][3:])
+    x, y, order = PLACES[n][:3]
+    k = len(CURTAIN_PARTS)
+    sprites, colors, pos = [""] * (64 * k), [[1, 1, 1, 0]] * (64 * k), []
+    for _ in range(64):
+        pos += [[dx / PPU, -dy / PPU, 0] for _, _, (dx, dy), _ in CURTAIN_PARTS]
+    for it in c["items"]:
+        for i, (_, part, _, _) in enumerate(CURTAIN_PARTS):
+            sprites[i + it["item"] * k] = "%s_%s" % (it["sprite"], part)
+            colors[i + it["item"] * k] = [1, 1, 1, 1]
+    me = "Room/Items/%d" % n
+    parts = [obj(name, [comp("SpriteRenderer", sprite="", color=[1, 1, 1, 0], orderInLayer=order + (1 if name == "Rod" else 0))],
+                 position=[dx / PPU, -dy / PPU, 0], scale=[flip, 1, 1]) for name, _, (dx, dy), flip in CURTAIN_PARTS]
+    return obj(str(n), [comp("LoadInfoPuckItems", parts=[me + "/" + name for name, _, _, _ in CURTAIN_PARTS],
+                             sprites=sprites, spritesColors=colors, positons=pos, infoItems="Room/Ready")],
+               parts, position=world(x, y) + [-0.01 * order])
+
+
+# Tavelle stands in her room, floating a little (her figure's height swings
+# between two heights under her place, so her place is above her feet).
+TAVELLE_FEET = (260, 1930)
+TAVELLE_ORDER = 29
+# The sheep that joins the household later in the story, asleep on the rug.
+SHEEP_FROM_STEP = 5
+SHEEP_FEET = (430, 1900)
+
+
+def household():
+    x, y = world(*TAVELLE_FEET)
+    tavelle = obj("Tavelle", [comp("TavellePositionChanger", tavelle="Room/Tavelle/Figure")], [
+        obj("Figure", [comp("SpriteRenderer", sprite="room_tavelle", orderInLayer=TAVELLE_ORDER)],
+            position=[0, -1.14, 0])], position=[x, y + 1.14, -0.8])
+    sheep = obj("Sheep", [comp("SheepControler", id=SHEEP_FROM_STEP)], [
+        obj("Asleep", [comp("SpriteRenderer", sprite="room_sheep", orderInLayer=14)], active=False)],
+        position=world(*SHEEP_FEET) + [-0.14])
+    return [tavelle, sheep]
 
 
 def size_units(sprite):
@@ -230,8 +295,10 @@ def card(c, resident=False):
         fields["confirm"] = path + "/Confirm"
     else:
         fields.update(buttonNext=path + "/Next", buttonBack=path + "/Back")
+    # ShopInfo fits the card to a tablet's wider screen.
     return obj(("Resident" if resident else "Card") + str(n), [rect(size=(880, 1000), pos=(0, -40)),
-                                                               comp("InerierItems", **fields)], children, active=False)
+                                                               comp("InerierItems", **fields), comp("ShopInfo")],
+               children, active=False)
 
 
 def store_panel(cats):
@@ -264,6 +331,7 @@ def home_scene():
     content = kit.load("Content/residents.json")
     moods = [m["mood"] for m in content["moods"]]
     items = displays(cats)
+    curtains = curtain_display(next(c for c in cats if c["list"] == "ids%d" % CURTAINS))
     figures = resident_figures(cats, content["residents"])
     regions = [p for f in figures for p in ("Room/Residents/%s/LeftTop" % f["name"],
                                             "Room/Residents/%s/RightBottom" % f["name"])]
@@ -274,11 +342,13 @@ def home_scene():
                                tubers=["Room/Residents/%s#Tubers" % f["name"] for f in figures])],
                 tag="Collider", position=[0, 0, 2])
     room = obj("Room", [comp("ItemsSontrolller", LoadInfoItem=["Room/Items/" + o["name"] for o in items],
-                             tt=["Room/Residents/" + f["name"] for f in figures], loadInfoItems="Room/Ready")], [
+                             tt=["Room/Residents/" + f["name"] for f in figures], loadInfoItems="Room/Ready",
+                             LoadInfoDownItems=["Room/Items/%d" % CURTAINS])], [
         kit.world_backdrop("bg_home_room", "Backdrop", 1),
         obj("Ready", [comp("LoadInfoItems")]),
-        obj("Items", children=items),
+        obj("Items", children=items + [curtains]),
         obj("Residents", children=figures),
+    ] + household() + [
         touch,
     ])
     canvas = kit.title_canvas("Home")
