@@ -1,8 +1,5 @@
 #include "outreach/remote_config.h"
 
-#include <mutex>
-#include <thread>
-
 #include "core/class_reset.h"
 #include "core/game.h"
 #include "engine/app/engine.h"
@@ -24,36 +21,22 @@ namespace {
 
 constexpr const char* kFile = "Content/supporters.json";
 
-// The build's own fetch: HTTPS only, bounded by the timeout and a size
-// limit. Runs on the worker thread; the log is safe to write from there.
-std::optional<std::string> HttpsFetch(const std::string& address, double timeoutSeconds) {
-    engine::FetchOptions options;
-    options.timeoutSeconds = timeoutSeconds;
-    engine::FetchResult r = engine::httpsGet(address, options);
-    if (r.status != engine::FetchStatus::Ok) {
-        engine::logFailure("RemoteConfig: " + address + ": " + r.error);
-        return std::nullopt;
+// Cancels the job when the delivering routine ends early (its component
+// destroyed, the scene unloaded): nobody waits for that answer any more.
+struct CancelOnExit {
+    std::shared_ptr<engine::FetchJob> job;
+    ~CancelOnExit() {
+        if (job && !job->finished()) job->cancel();
     }
-    return std::move(r.body);
-}
-
-// What the worker hands back; shared so that a worker outliving its asker
-// writes into memory nobody reads any more.
-struct Pending {
-    std::mutex m;
-    bool finished = false;
-    std::optional<std::string> answer;
 };
 
-engine::Routine deliver(std::shared_ptr<Pending> pending, double timeout, std::string address,
+engine::Routine deliver(std::shared_ptr<engine::FetchJob> job, double timeout, std::string address,
                         RemoteConfig::Done done) {
+    CancelOnExit guard{job};
     double waited = 0;
-    while (true) {
-        {
-            std::lock_guard<std::mutex> lock(pending->m);
-            if (pending->finished) break;
-        }
+    while (!job->finished()) {
         if (waited >= timeout) {
+            job->cancel();
             engine::logFailure("RemoteConfig: no answer from " + address + " in " + std::to_string(timeout) +
                                " s; the stored values stay");
             done(nullptr);
@@ -62,17 +45,14 @@ engine::Routine deliver(std::shared_ptr<Pending> pending, double timeout, std::s
         co_await engine::nextFrame();
         waited += Game::engine().world().time().deltaTime;
     }
-    std::optional<std::string> answer;
-    {
-        std::lock_guard<std::mutex> lock(pending->m);
-        answer = std::move(pending->answer);
-    }
-    if (!answer) {
-        engine::logFailure("RemoteConfig: fetching " + address + " failed; the stored values stay");
+    const engine::FetchResult& r = job->result();
+    if (r.status != engine::FetchStatus::Ok) {
+        engine::logFailure("RemoteConfig: fetching " + address + " failed (" + r.error +
+                           "); the stored values stay");
         done(nullptr);
         co_return;
     }
-    std::optional<nlohmann::json> values = RemoteConfig::Parse(*answer, address);
+    std::optional<nlohmann::json> values = RemoteConfig::Parse(r.body, address);
     done(values ? &*values : nullptr);
 }
 
@@ -121,15 +101,25 @@ void RemoteConfig::Fetch(engine::Component& owner, Done done) {
     if (auto it = local.find("timeoutSeconds"); it != local.end() && it->is_number() && it->get<double>() > 0)
         timeout = it->get<double>();
     if (timeoutOverride > 0) timeout = timeoutOverride;
-    auto pending = std::make_shared<Pending>();
-    Fetcher fetch = fetcher ? fetcher : Fetcher(&HttpsFetch);
-    std::thread([pending, fetch, address, timeout] {
-        std::optional<std::string> answer = fetch(address, timeout);
-        std::lock_guard<std::mutex> lock(pending->m);
-        pending->answer = std::move(answer);
-        pending->finished = true;
-    }).detach();
-    owner.startRoutine(deliver(pending, timeout, address, std::move(done)));
+    engine::FetchWorkers& workers = engine::FetchWorkers::of(Game::engine());
+    std::shared_ptr<engine::FetchJob> job;
+    if (fetcher) {
+        job = workers.start([fetch = fetcher, address, timeout](const std::atomic<bool>& cancel) {
+            engine::FetchResult r;
+            if (std::optional<std::string> answer = fetch(address, timeout, cancel)) {
+                r.status = engine::FetchStatus::Ok;
+                r.body = std::move(*answer);
+            } else {
+                r.error = "no answer";
+            }
+            return r;
+        });
+    } else {
+        engine::FetchOptions options;
+        options.timeoutSeconds = timeout;
+        job = workers.fetch(address, options);
+    }
+    owner.startRoutine(deliver(std::move(job), timeout, address, std::move(done)));
 }
 
 }  // namespace tavelle

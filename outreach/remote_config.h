@@ -2,9 +2,12 @@
 // The remote configuration of the game: a set of named strings. Its
 // shipped values are a local file (data/Content/supporters.json); when that
 // file names an address (https only), a fresh set is fetched off the main
-// thread. The answer (or its failure: a timeout, an empty or
-// unreadable answer) is delivered on the main thread by the component that
-// asked, so a bad or slow answer only keeps what the game already has.
+// thread by the engine's fetch workers. The answer (or its failure: a
+// timeout, an empty or unreadable answer) is delivered on the main thread
+// by the component that asked, so a bad or slow answer only keeps what the
+// game already has. When the asker goes first, its transfer is cancelled
+// and nothing is delivered; the engine joins the worker at shutdown.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,10 +22,11 @@ namespace tavelle {
 
 class RemoteConfig {
 public:
-    // Fetches one address (blocking; run on a worker thread). Unset: the
-    // engine's HTTPS fetch; tests install their own.
-    using Fetcher =
-        std::function<std::optional<std::string>(const std::string& address, double timeoutSeconds)>;
+    // Fetches one address (blocking; run on a worker thread; it gives up
+    // once `cancel` is set). Unset: the engine's HTTPS fetch; tests install
+    // their own.
+    using Fetcher = std::function<std::optional<std::string>(
+        const std::string& address, double timeoutSeconds, const std::atomic<bool>& cancel)>;
     static inline Fetcher fetcher;
     // Replace the shipped file's address and timeout (tests).
     static inline std::string addressOverride;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/app/engine.h"
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,13 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     }
     sink->body.append(data, n);
     return n;
+}
+
+// Called by libcurl while the transfer runs, at least about once a second
+// even when nothing moves; a non-zero answer aborts it.
+int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel && cancel->load() ? 1 : 0;
 }
 
 void globalInit() {
@@ -81,6 +90,11 @@ FetchResult httpsGet(const std::string& address, const FetchOptions& options) {
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Tavelle/" TAVELLE_VERSION);
+    if (options.cancel) {
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &checkCancel);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, options.cancel);
+    }
     curl_blob ca{};
     if (!options.caPem.empty()) {
         ca.data = const_cast<char*>(options.caPem.data());
@@ -93,6 +107,11 @@ FetchResult httpsGet(const std::string& address, const FetchOptions& options) {
     if (sink.overflow) {
         result.status = FetchStatus::TooLarge;
         result.error = "the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
+        return result;
+    }
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
+        result.status = FetchStatus::Cancelled;
+        result.error = "cancelled";
         return result;
     }
     if (code == CURLE_OPERATION_TIMEDOUT) {
@@ -111,6 +130,76 @@ FetchResult httpsGet(const std::string& address, const FetchOptions& options) {
     result.status = FetchStatus::Ok;
     result.body = std::move(sink.body);
     return result;
+}
+
+void FetchJob::cancel() {
+    cancel_.store(true);
+    cancel_.notify_all();
+}
+
+FetchWorkers::~FetchWorkers() {
+    for (Worker& w : workers_) w.job->cancel();
+    joinAll();
+}
+
+std::shared_ptr<FetchJob> FetchWorkers::start(Work work) {
+    auto job = std::make_shared<FetchJob>();
+    // The thread holds its own reference, so the job outlives every worker
+    // even when the asker and this list have let go of it.
+    std::thread thread([job, work = std::move(work)] {
+        FetchResult r = work(job->cancel_);
+        if (job->cancel_.load() && r.status != FetchStatus::Cancelled) {
+            r = FetchResult{};
+            r.status = FetchStatus::Cancelled;
+            r.error = "cancelled";
+        }
+        job->result_ = std::move(r);
+        job->finished_.store(true, std::memory_order_release);
+    });
+    workers_.push_back({job, std::move(thread)});
+    return job;
+}
+
+std::shared_ptr<FetchJob> FetchWorkers::fetch(std::string address, FetchOptions options) {
+    return start(
+        [address = std::move(address), options = std::move(options)](const std::atomic<bool>& cancel) {
+            FetchOptions o = options;
+            o.cancel = &cancel;
+            return httpsGet(address, o);
+        });
+}
+
+void FetchWorkers::endFrame() {
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        // Only this list and the thread hold it: the asker is gone.
+        if (it->job.use_count() <= 2 && !it->job->finished()) it->job->cancel();
+        if (it->job->finished()) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool FetchWorkers::busy() const { return !workers_.empty(); }
+
+size_t FetchWorkers::running() const {
+    size_t n = 0;
+    for (const Worker& w : workers_)
+        if (!w.job->finished()) ++n;
+    return n;
+}
+
+void FetchWorkers::joinAll() {
+    for (Worker& w : workers_)
+        if (w.thread.joinable()) w.thread.join();
+    workers_.clear();
+}
+
+FetchWorkers& FetchWorkers::of(Engine& engine) {
+    if (auto* w = engine.system<FetchWorkers>()) return *w;
+    return *engine.addSystem(std::make_unique<FetchWorkers>());
 }
 
 }  // namespace engine

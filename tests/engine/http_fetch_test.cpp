@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -85,6 +86,7 @@ public:
         thread_ = std::thread([this, mode, response] { serve(mode, response); });
     }
     ~OneShotServer() {
+        shutdown(fd_, SHUT_RDWR);  // wakes an accept still waiting
         thread_.join();
         close(fd_);
     }
@@ -198,6 +200,39 @@ TEST(HttpFetch, BadAnswersAreFailuresWithNoBody) {
         EXPECT_TRUE(r.body.empty()) << row.what;
         EXPECT_FALSE(r.error.empty()) << row.what;
     }
+}
+
+TEST(HttpFetch, WorkersCancelAndJoinAFetchStillRunningWhenDestroyed) {
+    OneShotServer server(Mode::Silent, "");
+    std::shared_ptr<engine::FetchJob> job;
+    {
+        engine::FetchWorkers workers;
+        engine::FetchOptions o;
+        o.timeoutSeconds = 600;
+        o.caPem = cert().pem;
+        job = workers.fetch(server.url(), o);
+        workers.endFrame();  // the asker still holds the job: it keeps running
+        EXPECT_EQ(workers.running(), 1u);
+    }
+    // The workers are gone and joined; the job the asker kept is complete.
+    ASSERT_TRUE(job->finished());
+    EXPECT_EQ(job->result().status, FetchStatus::Cancelled);
+    EXPECT_TRUE(job->result().body.empty());
+}
+
+TEST(HttpFetch, AJobNobodyHoldsIsCancelledAndReaped) {
+    engine::FetchWorkers workers;
+    std::atomic<bool> sawCancel{false};
+    (void)workers.start([&](const std::atomic<bool>& cancel) {
+        cancel.wait(false);
+        sawCancel = true;
+        return engine::FetchResult{};
+    });
+    workers.endFrame();  // the asker dropped its handle: the work is told to stop
+    workers.joinAll();
+    EXPECT_TRUE(sawCancel);
+    EXPECT_EQ(workers.running(), 0u);
+    EXPECT_FALSE(workers.busy());
 }
 
 }  // namespace

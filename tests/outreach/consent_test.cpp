@@ -6,9 +6,11 @@
 
 #include "../game_scene_fixture.h"
 #include "core/store_conventions.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/open_url.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "outreach/open_game_link.h"
 #include "outreach/patreon_scroll.h"
 #include "outreach/politic_confedantional.h"
@@ -22,7 +24,7 @@ constexpr const char* kScreen = "PrivacyConsent/Screen";
 constexpr const char* kCard = "PrivacyConsent/Screen/Card";
 
 struct Consent : gametest::GameScene {
-    Consent() : GameScene("consent", "Shell", false) {
+    Consent() : GameScene("consent", "Shell") {
         engine::clearOpenedUrls();
         prefs.setInt("TuterCheck", 0);  // a new game: the opening story has not ended
         prefs.setInt("TutorStart", 0);
@@ -68,6 +70,38 @@ TEST_F(Consent, ANewGameGoesOnOnlyOnceTheBoxIsTicked) {
     c->Next();
     EXPECT_FALSE(shown(kScreen));
     EXPECT_EQ(prefs.getInt(PoliticConfedantional::kAcceptedKey), 1);
+}
+
+// Real taps, through the input system's hit testing.
+struct ConsentTaps : Consent {
+    ConsentTaps() : Consent(true) {}
+};
+
+TEST_F(ConsentTaps, ATapOnTheAgreementsWordsTicksTheBoxLikeTheBox) {
+    open();
+    e.frame(2);
+    PoliticConfedantional* c = consent();
+    ASSERT_NE(c, nullptr);
+    auto tapCentre = [&](const std::string& path) {
+        engine::GameObject* o = at(path);
+        ASSERT_NE(o, nullptr);
+        const glm::vec4 b = o->getComponent<engine::RectTransform>()->screenBounds();
+        const glm::vec2 p{b.x + b.z / 2, b.y + b.w / 2};
+        auto* input = e->system<engine::InputSystem>();
+        input->pointerDown(p);
+        input->pointerUp(p);
+        e.frame(2);
+    };
+    const std::string words = std::string(kCard) + "/Agree";
+    tapCentre(words);
+    EXPECT_TRUE(c->check);
+    EXPECT_TRUE(nextWorks());
+    EXPECT_TRUE(shown(std::string(kCard) + "/Box/Tick"));
+    tapCentre(words);
+    EXPECT_FALSE(c->check);
+    EXPECT_FALSE(nextWorks());
+    tapCentre(std::string(kCard) + "/Box");
+    EXPECT_TRUE(c->check);
 }
 
 TEST_F(Consent, TheAgreementIsAskedOnceAndOutlivesTheLessonsFreshStart) {

@@ -3,12 +3,18 @@
 // 30 names at a time, and remote answers that are garbage, empty or late.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "../game_scene_fixture.h"
+#include "engine/platform/http_fetch.h"
 #include "engine/platform/open_url.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text_label.h"
@@ -148,30 +154,32 @@ TEST_F(Links, RemoteAnswersArriveOnTheMainThreadOrTimeOut) {
         {"never", std::string(R"({"Patrons":"Late"})"), true, false},
         {"good", std::string(R"({"Patrons":"New,Names"})"), false, true},
     };
+    engine::FetchWorkers& workers = engine::FetchWorkers::of(*e);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<std::string> answer = c.answer;
         const bool late = c.late;
-        RemoteConfig::fetcher = [answer, late](const std::string&, double) {
-            if (late) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // A late answer is held back until the asker gives up on it.
+        RemoteConfig::fetcher = [answer, late](const std::string&, double, const std::atomic<bool>& cancel) {
+            if (late) cancel.wait(false);
             return answer;
         };
         RemoteConfig::addressOverride = "https://example.org/config.json";
         RemoteConfig::timeoutOverride = 0.1;
         auto* owner = make<PatreonScroll>("Asker");
-        bool called = false;
+        int calls = 0;
         bool got = false;
         std::string value;
         RemoteConfig::Fetch(*owner, [&](const nlohmann::json* v) {
-            called = true;
+            ++calls;
             got = v != nullptr;
             if (v) value = RemoteConfig::GetString(*v, "Patrons", "");
         });
-        for (int k = 0; k < 200 && !called; ++k) {
-            e.frame();
-            if (!late) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(called);
+        if (!late) workers.joinAll();  // the answer is in before any frame runs
+        for (int k = 0; k < 30 && calls == 0; ++k) e.frame();
+        workers.joinAll();
+        e.frame(3);
+        EXPECT_EQ(calls, 1);
         EXPECT_EQ(got, c.usable);
         if (c.usable) {
             EXPECT_EQ(value, "New,Names");
@@ -179,6 +187,78 @@ TEST_F(Links, RemoteAnswersArriveOnTheMainThreadOrTimeOut) {
         e->world().destroy(owner->gameObject());
         e.frame();
     }
+}
+
+// A loopback listener that accepts one connection and never says a word, so
+// a fetch against it hangs until it is cancelled or times out.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        EXPECT_EQ(listen(fd_, 1), 0);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            const int client = accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            accepted_ = true;
+            char buf[4096];
+            while (recv(client, buf, sizeof buf, 0) > 0) {
+            }
+            close(client);
+        });
+    }
+    ~SilentServer() {
+        shutdown(fd_, SHUT_RDWR);  // wakes an accept still waiting
+        thread_.join();
+        close(fd_);
+    }
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> accepted_{false};
+    std::thread thread_;
+};
+
+TEST_F(Links, AnAskerDestroyedMidFetchGetsNothingAndItsTransferStops) {
+    SilentServer server;
+    RemoteConfig::addressOverride = server.url();  // the build's own fetch
+    RemoteConfig::timeoutOverride = 600;
+    engine::FetchWorkers& workers = engine::FetchWorkers::of(*e);
+    auto* owner = make<PatreonScroll>("Asker");
+    bool called = false;
+    RemoteConfig::Fetch(*owner, [&](const nlohmann::json*) { called = true; });
+    e.frame(2);
+    ASSERT_EQ(workers.running(), 1u);
+    e->world().destroy(owner->gameObject());
+    e.frame(2);
+    // The transfer was cancelled, so joining ends long before its timeout.
+    workers.joinAll();
+    e.frame(2);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(workers.running(), 0u);
+}
+
+TEST_F(Links, AFetchStillRunningAtShutdownIsCancelledAndJoined) {
+    SilentServer server;
+    RemoteConfig::addressOverride = server.url();
+    RemoteConfig::timeoutOverride = 600;
+    auto* owner = make<PatreonScroll>("Asker");
+    bool called = false;
+    RemoteConfig::Fetch(*owner, [&](const nlohmann::json*) { called = true; });
+    e.frame(2);
+    ASSERT_EQ(engine::FetchWorkers::of(*e).running(), 1u);
+    // The fixture's engine goes away with the fetch still hanging: its
+    // workers are cancelled and joined, and nothing is delivered.
+    e.engine.reset();
+    EXPECT_FALSE(called);
 }
 
 }  // namespace
