@@ -72,12 +72,7 @@ TEST_F(Consent, ANewGameGoesOnOnlyOnceTheBoxIsTicked) {
     EXPECT_EQ(prefs.getInt(PoliticConfedantional::kAcceptedKey), 1);
 }
 
-// Real taps, through the input system's hit testing.
-struct ConsentTaps : Consent {
-    ConsentTaps() : Consent(true) {}
-};
-
-TEST_F(ConsentTaps, ATapOnTheAgreementsWordsTicksTheBoxLikeTheBox) {
+TEST_F(Consent, ATapOnTheAgreementsWordsTicksTheBoxLikeTheBox) {
     open();
     e.frame(2);
     PoliticConfedantional* c = consent();

@@ -232,6 +232,11 @@ def privacy_consent():
     box = button("Box", (0.5, 0.5), (130, 130), (-340, -330), "check_box",
                  [binding(root, "Check", component="PoliticConfedantional", first=True)], sound="", tag="",
                  children=[obj("Tick", [rect((0.5, 0.5), (110, 110), (6, 8)), image("check_tick")], active=False)])
+    # The agreement's line ticks the box too: a tap on the words is the
+    # player's way of saying yes as much as a tap on the box.
+    agree_tap = button("AgreeTap", (0.5, 0.5), (620, 150), (80, -330), "",
+                       [binding(root, "Check", component="PoliticConfedantional", first=True)], sound="", tag="")
+    agree_tap["components"][1]["color"] = "#ffffff01"
     read = button("Read", (0.5, 0.5), (640, 140), (0, -150), "button_primary",
                   [binding(root, "Click", component="PoliticConfedantional", first=True)], sound="", tag="",
                   children=[obj("Icon", [rect((0.5, 0.5), (96, 96), (-240, 6)), image("link_privacy")]),
@@ -244,6 +249,7 @@ def privacy_consent():
         read,
         box,
         label("Agree", "PrivacyAgree", 38, (80, -330), (620, 150), anchor=(0.5, 0.5)),
+        agree_tap,
         next_button,
         catcher,
         obj("Hint", [rect((0.5, 0.5), (780, 84), (0, -592)),
