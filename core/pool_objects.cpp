@@ -2,9 +2,11 @@
 
 #include "core/class_reset.h"
 #include "core/money_controller.h"
+#include "outreach/patreon_scroll.h"
 #include "shell/alert_tablo.h"
 #include "shell/audio_controller.h"
 #include "shell/load_scene_ui.h"
+#include "shell/localization/localization_manager.h"
 #include "shell/localization/localized_text.h"
 #include "shell/scene_switcher.h"
 #include "shell/ui_buttons_controller.h"
@@ -24,6 +26,7 @@ void PoolObjects::describe(engine::TypeBuilder<PoolObjects>& t) {
         .field("_speechPanel", &PoolObjects::_speechPanel)
         .field("_audioController", &PoolObjects::_audioController)
         .field("_loadAllInfo", &PoolObjects::_loadAllInfo)
+        .field("_patreonScroll", &PoolObjects::_patreonScroll)
         .field("_deliverySelector", &PoolObjects::_deliverySelector)
         .field("_fastBook", &PoolObjects::_fastBook);
 }
@@ -39,8 +42,17 @@ void PoolObjects::awake() {
     if (_speechPanel) speechPanel = _speechPanel;
     if (_audioController) audioController = _audioController;
     if (_loadAllInfo) loadAllInfo = _loadAllInfo;
+    if (_patreonScroll) {
+        patreonScroll = _patreonScroll;
+        // A language switch reaches the list through this registry entry.
+        LocalizationManager::SetSupportersRefresh(&PoolObjects::OrderSupporters);
+    }
     if (_deliverySelector) deliverySelector = _deliverySelector;
     if (_fastBook) fastBook = _fastBook;
+}
+
+void PoolObjects::OrderSupporters() {
+    if (PatreonScroll* p = patreonScroll.get()) p->Order();
 }
 
 LocalizedText& PoolObjects::localizedText() { return LocalizedText::Global(); }
@@ -55,6 +67,7 @@ void PoolObjects::ResetStatics() {
     speechPanel = {};
     audioController = {};
     loadAllInfo = {};
+    patreonScroll = {};
     deliverySelector = {};
     fastBook = {};
 }

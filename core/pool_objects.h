@@ -20,6 +20,7 @@ class LocalizedText;
 class MoneyController;
 class SpeechPanel;
 class DeliverySelector;
+class PatreonScroll;
 
 class PoolObjects : public engine::Component {
 public:
@@ -32,6 +33,7 @@ public:
     engine::Ref<SpeechPanel> _speechPanel;
     engine::Ref<AudioController> _audioController;
     engine::Ref<LoadAllInfo> _loadAllInfo;
+    engine::Ref<PatreonScroll> _patreonScroll;
     engine::Ref<DeliverySelector> _deliverySelector;
     engine::Ref<engine::GameObject> _fastBook;
 
@@ -44,12 +46,16 @@ public:
     static inline engine::Ref<SpeechPanel> speechPanel;
     static inline engine::Ref<AudioController> audioController;
     static inline engine::Ref<LoadAllInfo> loadAllInfo;
+    static inline engine::Ref<PatreonScroll> patreonScroll;
     static inline engine::Ref<DeliverySelector> deliverySelector;
     static inline engine::Ref<engine::GameObject> fastBook;
 
     // The text lookup of the current language: one per process, with no
     // scene object of its own.
     static LocalizedText& localizedText();
+    // Asks the shared supporters' list to fetch and show the list of the
+    // language now current (called after a language switch).
+    static void OrderSupporters();
 
     static void describe(engine::TypeBuilder<PoolObjects>& t);
     void awake() override;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/operations.h"
+#include "engine/scene/world.h"
 #include "outreach/outreach_links.h"
 #include "outreach/remote_config.h"
 #include "shell/label_text.h"
@@ -30,23 +31,46 @@ void PatreonScroll::store() {
 }
 
 void PatreonScroll::start() {
-    if (!itsLoader) return;
+    if (itsLoader) fetch();
+}
+
+void PatreonScroll::fetch() {
     // The list already stored is what a failed or slow fetch leaves.
-    res = Game::prefs().getString(Key(), "");
     const std::string key = Key();
+    res = Game::prefs().getString(key, "");
     RemoteConfig::Fetch(*this, [this, key](const nlohmann::json* values) {
         if (!values) return;
-        res = RemoteConfig::GetString(*values, key, res);
-        store();
+        const std::string before = Game::prefs().getString(key, "null");
+        const std::string list = RemoteConfig::GetString(*values, key, Game::prefs().getString(key, ""));
+        // An answer asked for a language the player has left since is still
+        // kept under its own key; it is not the list on screen.
+        if (before != list) Game::prefs().setString(key, list);
+        if (key != Key()) return;
+        res = list;
+        if (before != list) RestartDisplays(gameObject()->world());
     });
     store();
 }
 
-void PatreonScroll::onEnable() {
-    if (itsLoader) return;
+void PatreonScroll::restart() {
     count = 0;
     rs = Split(Game::prefs().getString(Key(), ""));
+    cancelInvoke("Repit");
     invokeRepeating("Repit", 0.01, kStep, [this] { Repit(); });
+}
+
+void PatreonScroll::RestartDisplays(engine::World& world) {
+    for (PatreonScroll* d : world.findComponents<PatreonScroll>())
+        if (!d->itsLoader && d->isActiveAndEnabled()) d->restart();
+}
+
+void PatreonScroll::Order() {
+    if (itsLoader) fetch();
+    RestartDisplays(gameObject()->world());
+}
+
+void PatreonScroll::onEnable() {
+    if (!itsLoader) restart();
 }
 
 void PatreonScroll::onDisable() { cancelInvoke("Repit"); }
@@ -71,3 +95,4 @@ void PatreonScroll::Repit() {
 
 ENGINE_COMPONENT(tavelle::PatreonScroll, "PatreonScroll")
 ENGINE_OPERATION(tavelle::PatreonScroll, "Repit", &tavelle::PatreonScroll::Repit)
+ENGINE_OPERATION(tavelle::PatreonScroll, "Order", &tavelle::PatreonScroll::Order)

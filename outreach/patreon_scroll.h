@@ -4,12 +4,19 @@
 // "Patrons" otherwise) and keeps it in the store under the same key; a
 // failed fetch keeps the stored list. A display instance shows the stored
 // names 30 at a time and scrolls by one name every 2 s until the window
-// reaches the end of the list.
+// reaches the end of the list. The scene's registry shares the loader
+// (`PoolObjects::patreonScroll`); a language switch calls its `Order`, so
+// the list of the new language is fetched and stored, and the displays on
+// screen start again from its first name.
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
+
+namespace engine {
+class World;
+}
 
 namespace tavelle {
 
@@ -36,13 +43,19 @@ public:
     void onDisable() override;
 
     void Repit();
+    // After a language switch: a loader fetches and stores the list of the
+    // language now current, and every display on screen re-reads its list.
+    void Order();
+    // Every display on screen starts again from the first stored name.
+    static void RestartDisplays(engine::World& world);
     // The store key of the current language's list.
     static std::string Key();
     static std::vector<std::string> Split(const std::string& list);
 
 private:
     void store();
-    bool started_ = false;
+    void fetch();
+    void restart();
 };
 
 }  // namespace tavelle
