@@ -28,7 +28,19 @@ TAVELLE_LESSON_SCRIPT(SceneLoadedTutor4)
 TAVELLE_LESSON_SCRIPT(SceneLoadedTutor5)
 TAVELLE_LESSON_SCRIPT(SceneLoadedTutor6)
 TAVELLE_LESSON_SCRIPT(SceneLoadedTutor7)
-TAVELLE_LESSON_SCRIPT(SceneLoadedTutor8)
+// Moves the stage on as its object becomes active (the grinder at 8, the
+// brewed potion at 11) and greys its next button there: that part has no
+// lines, so the button is not the way on.
+class SceneLoadedTutor8 : public LessonScript {
+public:
+    static void describe(engine::TypeBuilder<SceneLoadedTutor8>& t) { LessonScript::describeLesson(t); }
+    void start() override;
+    void onEnable() override;
+
+private:
+    void greyNext();
+};
+
 TAVELLE_LESSON_SCRIPT(SceneLoadedTutor9)
 TAVELLE_LESSON_SCRIPT(SceneLoadedTutor10)
 TAVELLE_LESSON_SCRIPT(SceneLoadedTutor11)

@@ -75,7 +75,9 @@ void TutorMove::Next() {
             to = AdaptLastSlide(to, engine::currentScreen(Game::engine()).aspect);
         }
         VolumeValue::PlaySFX("wind");
-        startRoutine(move(to, 1.0 / 1.1, true));
+        // The last slide asks for the age: its buttons are the way on, so
+        // the next button stays away there.
+        startRoutine(move(to, 1.0 / 1.1, count < slides - 1));
         return;
     }
     end();

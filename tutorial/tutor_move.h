@@ -4,6 +4,7 @@
 // ("TuterCheck" 1), so a game closed during the story shows it again from
 // the first slide; the press after the last slide ends it ("TuterCheck" 2,
 // "TutorStart" 0) and fades to the home panorama, where the lesson begins.
+// The last slide has no next button: an age button is the way on there.
 //
 //   count        the slide shown
 //   pos          the strip's position for each slide

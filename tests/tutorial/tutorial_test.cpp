@@ -8,6 +8,7 @@
 #include "../game_scene_fixture.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "shell/localization/localized_text.h"
 #include "tutorial/lesson_script.h"
 #include "tutorial/tutor_move.h"
@@ -77,7 +78,8 @@ TEST_F(OpeningStory, SevenSlidesThenTheLessonStarts) {
         seconds(1.2);
     }
     EXPECT_EQ(prefs.getInt("TuterCheck"), 1);
-    // The last slide: an age button ends the story.
+    // The last slide: only an age button goes on, the next button stays away.
+    EXPECT_FALSE(shown("StoryCanvas/Story/Next"));
     at("StoryCanvas/Story/Back/Strip/Slide7/Page/Age2")->getComponent<engine::Button>()->press();
     EXPECT_EQ(prefs.getInt("Age"), 2);
     EXPECT_EQ(prefs.getInt("TuterCheck"), 2);
@@ -213,6 +215,19 @@ TEST_F(KitchenLesson, NoPartOutsideItsStages) {
     prefs.setInt("TutorStart", 18);
     open();
     EXPECT_FALSE(shown("Lesson/Tutorial"));
+}
+
+struct GrinderLesson : gametest::GameScene {
+    GrinderLesson() : GameScene("tutorial-grinder", "CoffeeGrinder") { prefs.setInt("TutorStart", 8); }
+};
+
+TEST_F(GrinderLesson, OpeningStoresNineAndGreysTheNextButton) {
+    open();
+    EXPECT_EQ(prefs.getInt("TutorStart"), 9);
+    engine::GameObject* next = at("Lesson/Tutorial/PanelSpeech/Next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->getComponent<engine::Button>()->interactable);
+    EXPECT_EQ(glm::vec3(next->getComponent<engine::Image>()->color), glm::vec3(0.5f));
 }
 
 struct DryingLesson : gametest::GameScene {
