@@ -200,7 +200,7 @@ def talk_panel(moods):
     me = PANEL.split("#")[0]
     box = obj("Box", [rect((0.5, 0), (1020, 600), (0, 330)), image("speech_panel", imageType="sliced",
                                                                      raycastTarget=True),
-                      comp("Button", pressedScale=1.0), binding(me, "Next", component="SpeechPanelHomeCh", first=True)],
+                      comp("Button", pressedScale=0.98), binding(me, "Next", component="SpeechPanelHomeCh", first=True)],
               [label("Text", None, 44, (880, 270), (0, 30)),
                label("Name", None, 46, (520, 80), (300, -60), anchor=(0, 1), color="#fff4dcff", wrap=False,
                      outline=True),
