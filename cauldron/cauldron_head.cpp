@@ -10,6 +10,8 @@
 #include "engine/scene/operations.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "garden/card_get_to_inventar_or_selector.h"
+#include "garden/choice_item_in_selector.h"
 #include "garden/ingredient_text.h"
 #include "garden/load_inventar.h"
 #include "shell/alert_tablo.h"
@@ -71,8 +73,22 @@ void CauldronHead::SetInformation(const std::string& favicon, const std::string&
     }
     recipt.n1.push_back(name);
     ++index_;
+    ShowCountsLeft();
     Check();
     if (index_ == 1) showButton(cancel.get(), true);
+}
+
+void CauldronHead::ShowCountsLeft() {
+    for (auto* card : world().findComponents<CardGetToInventarOrSelector>()) {
+        if (card->desName.empty() || !card->countPress) continue;
+        engine::GameObject* up = card->gameObject()->parent() ? card->gameObject()->parent()->parent()
+                                                              : nullptr;
+        auto* choice = up ? up->getComponent<ChoiceItemInSelector>() : nullptr;
+        if (!choice || !choice->ItsCauldron || choice->cauldronHead.get() != this) continue;
+        const auto listed = std::count(recipt.n1.begin(), recipt.n1.end(), card->desName);
+        SetLabelText(card->countPress.get(),
+                     std::to_string(std::max(0, GetCount(card->desName) - static_cast<int>(listed))));
+    }
 }
 
 void CauldronHead::Cancel() {
@@ -84,6 +100,7 @@ void CauldronHead::Cancel() {
         }
         if (!recipt.n1.empty()) recipt.n1.pop_back();
     }
+    ShowCountsLeft();
     if (index_ == 0) showButton(cancel.get(), false);
     Check();
 }
@@ -181,6 +198,7 @@ void CauldronHead::CCClose() {
             slot->sprite.clear();
             slot->color.a = 0.f;
         }
+    ShowCountsLeft();
 }
 
 void CauldronHead::AddOrTakeCount(const std::string& paramName, int16_t i) {

@@ -111,6 +111,10 @@ public:
     // Marks the brewed potion as credited: a potion is credited once per brew.
     void ClearBrewed() { brewed_.clear(); }
 
+    // Each inventory card feeding this head shows what is left of its
+    // ingredient once the brew list's entries are taken out.
+    void ShowCountsLeft();
+
 private:
     void clearDisplay();
     void showButton(engine::Image* image, bool shown);

@@ -26,6 +26,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text_label.h"
 #include "garden/card_get_to_inventar_or_selector.h"
 
 namespace {
@@ -56,6 +57,19 @@ struct Cauldron : gametest::GameScene {
                         return;
                     }
         ADD_FAILURE() << "no card for " << id;
+    }
+    CardGetToInventarOrSelector* cardOf(const std::string& id) {
+        GameObject* content = at("CauldronCanvas/Brewing/Sheet/List/Viewport/Content");
+        for (auto& row : content->children())
+            for (auto& slot : row->children())
+                if (auto* card = slot->getComponent<CardGetToInventarOrSelector>())
+                    if (card->desName == id && slot->activeInHierarchy()) return card;
+        return nullptr;
+    }
+    std::string countShown(const std::string& id) {
+        CardGetToInventarOrSelector* card = cardOf(id);
+        auto* t = card && card->countPress ? card->countPress->getComponent<engine::TextLabel>() : nullptr;
+        return t ? t->text : "<no count>";
     }
     void brewSerenity() {
         for (const char* id : kSerenity) stock(id, 1);
@@ -185,6 +199,27 @@ TEST_F(Cauldron, BrewingTakesOneOfEachAndTheHeadEmptiesASecondLaterKeepingThePot
     EXPECT_TRUE(at("CauldronCanvas/Card")->activeInHierarchy()) << "the brewing card names the potion";
     EXPECT_FALSE(at("CauldronCanvas/Brewing")->activeInHierarchy()) << "the sheet is put away";
     EXPECT_EQ(prefs.getInt("SerenityPotion"), 0) << "the potion waits for its constellation";
+}
+
+TEST_F(Cauldron, ACardCountsWhatIsLeftOnceItsIngredientIsInTheBrewList) {
+    for (const char* id : kSerenity) stock(id, 2);
+    open();
+    CauldronHead& h = head();
+    const std::string first = kSerenity[0];
+    tapCard(first);
+    EXPECT_EQ(countShown(first), "1") << "one of two is in the brew list";
+    EXPECT_EQ(countShown(kSerenity[1]), "2");
+    tapCard(first);
+    EXPECT_EQ(countShown(first), "0");
+    h.Cancel();
+    EXPECT_EQ(countShown(first), "1") << "taking it out gives the count back";
+    h.Cancel();
+    for (const char* id : kSerenity) tapCard(id);
+    h.Drop();
+    seconds(1.1);
+    EXPECT_EQ(prefs.getInt(first), 1);
+    at("CauldronCanvas/Brewing")->setActive(true);
+    EXPECT_EQ(countShown(first), "1") << "after the brew the card shows the stock left";
 }
 
 TEST_F(Cauldron, FireTapsStepByBandAndThePowerDecays) {

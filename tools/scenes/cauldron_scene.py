@@ -249,7 +249,8 @@ def brewing():
 
 
 def result_card():
-    return obj("Card", [rect((0, 1), (420, 170), (230, -330)), image("panel_parchment", imageType="sliced")], [
+    # On the right, clear of the quick book under the wallet on the left.
+    return obj("Card", [rect((1, 1), (420, 170), (-230, -330)), image("panel_parchment", imageType="sliced")], [
         obj("Icon", [rect((0.5, 0.5), (256, 256), (-130, 0)), image("", enabled=False)], scale=[0.5, 0.5, 1]),
         obj("Caption", [rect((0.5, 0.5), (250, 50), (60, 32)),
                         text("", 30, color="#8c6c52ff", bestFit=True, minSize=16, maxSize=30, wrap=False),
@@ -268,7 +269,10 @@ def fire_hint():
 
 
 def success_panel():
-    card = obj("Card", [rect((0.5, 0.5), (700, 820), (0, 60)), image("panel_parchment", imageType="sliced")], [
+    # The shell's buttons are put away while the potion card shows; its Take
+    # button is the way out.
+    card = obj("Card", [rect((0.5, 0.5), (700, 820), (0, 60)), image("panel_parchment", imageType="sliced"),
+                        comp("PanelHidesButtons")], [
         obj("Ribbon", [rect((0.5, 1), (620, 165), (0, 10)), image("ribbon_title")], [
             obj("Title", [rect((0.5, 0.5), (420, 90), (0, 12)),
                           text("", 52, color="#fff4dcff", bestFit=True, minSize=24, maxSize=52, wrap=False,

@@ -215,8 +215,11 @@ def success_panel(canvas, record=None):
     veil = obj("Veil", [rect(stretch=True), image("", color="#1d1a3600", raycastTarget=True)], active=False)
     stamp = obj("Stamp", [rect((0.5, 0.5), (130, 130), (170, -170)), image("stamp_done", color="#ffffff00"),
                           comp("StampLogic", shtamp=card + "/Stamp", shtampImage=card + "/Stamp#Image")])
+    # While the card shows, the shell's buttons are put away: the panel's own
+    # Back button is the one way out, and nothing lies over the card.
     result = obj("Card", [rect((0.5, 0.5), (640, 760), (0, 60)), image("panel_parchment", imageType="sliced",
-                                                                       raycastTarget=True)], [
+                                                                       raycastTarget=True),
+                          comp("PanelHidesButtons")], [
         obj("Title", [rect((0.5, 0.5), (520, 90), (0, 270)),
                       text("", 56, bestFit=True, minSize=20, maxSize=56, wrap=False),
                       comp("LocalizedText", key="StationSuccessTitle")]),
