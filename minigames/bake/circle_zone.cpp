@@ -57,6 +57,17 @@ void CircleZone::update() {
     }
 }
 
+bool CircleZone::HasVegetableInReach() const {
+    if (!spawner || !gameObject()->activeInHierarchy()) return false;
+    const glm::vec3 c = gameObject()->transform().position();
+    for (Vegetables* v : spawner->falling()) {
+        if (v->kind() != static_cast<VegetablesType>(type)) continue;
+        const glm::vec3 p = v->gameObject()->transform().position();
+        if (p.y >= c.y && std::hypot(p.x - c.x, p.y - c.y) <= radius) return true;
+    }
+    return false;
+}
+
 void CircleZone::onDisable() {
     // Routines stop with the object: the window closes with them.
     window_ = 0;

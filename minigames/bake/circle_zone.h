@@ -53,6 +53,9 @@ public:
     // Catches `v` when the window is open and it is of this circle's kind.
     bool TryCatch(Vegetables& v);
     bool windowRunning() const { return windowRunning_; }
+    // A falling vegetable of this circle's kind is inside the circle and not
+    // yet past its centre, so a tap now still catches it.
+    bool HasVegetableInReach() const;
 
     void update() override;
     void onDisable() override;

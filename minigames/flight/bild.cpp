@@ -1,5 +1,7 @@
 #include "minigames/flight/bild.h"
 
+#include <cmath>
+
 #include "core/game.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -44,6 +46,12 @@ void Bild::start() {
     spriteWidth = SpriteHeightOf(*gameObject(), 3.6f);
     if (characterController) characterController->bild = this;
     if (catchZone) catchZone->bild = this;
+}
+
+bool Bild::InView() {
+    const float x = gameObject()->transform().position().x;
+    const float width = SpriteWidthOf(*gameObject(), 3.6f);
+    return std::abs(x) < CameraBorders::GetBorderX(world()) / 2.f + width / 2.f;
 }
 
 void Bild::update() {

@@ -30,6 +30,8 @@ public:
     static void describe(engine::TypeBuilder<Bild>& t);
 
     void start() override;
+    // Some of the house is on screen (the camera is centred on x = 0).
+    bool InView();
     void update() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "minigames/flight/bild_spawner.h"
 #include "minigames/flight/delivery_boxes.h"
 #include "minigames/flight/package.h"
+#include "minigames/flight/throw_notice.h"
 #include "shell/volume_value.h"
 #include "story/delivery/delivery_selector.h"
 
@@ -21,6 +22,7 @@ void CatchZone::describe(engine::TypeBuilder<CatchZone>& t) {
         .field("package", &CatchZone::package)
         .field("spawner", &CatchZone::spawner)
         .field("_deliveryBoxes", &CatchZone::_deliveryBoxes)
+        .field("notice", &CatchZone::notice)
         .field("moveLeft", &CatchZone::moveLeft);
 }
 
@@ -51,9 +53,14 @@ void CatchZone::onTriggerExit2D(engine::GameObject& other) {
 }
 
 bool CatchZone::TryCatchTarget() {
+    if (!canIsCatch && (!bild || !bild->InView())) {
+        if (notice) notice->Show(ThrowNotice::kNoHouse);
+        return false;
+    }
     // A house already served takes no second pie: the box drops, and no
     // icon or count moves.
     if (!canIsCatch || chimney.empty() || !spawner || spawner->Served(chimney)) {
+        if (canIsCatch && spawner && spawner->Served(chimney) && notice) notice->Show(ThrowNotice::kServed);
         NotCaughtTarget();
         return false;
     }

@@ -15,6 +15,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "minigames/flight/throw_notice.h"
 
 namespace tavelle {
 
@@ -22,6 +23,7 @@ class Package;
 class BildSpawner;
 class DeliveryBoxes;
 class Bild;
+class ThrowNotice;
 
 class CatchZone : public engine::Component {
 public:
@@ -34,6 +36,7 @@ public:
     engine::Ref<BildSpawner> spawner;
     engine::Ref<DeliveryBoxes> _deliveryBoxes;
     engine::Ref<Bild> bild;
+    engine::Ref<ThrowNotice> notice;
     bool canIsCatch = false;
     std::string chimney;
     float moveLeft = 0.f;
@@ -46,6 +49,7 @@ public:
 
     // A throw: delivers when a waiting house's chimney is inside, else drops
     // the box. Returns whether it delivered.
+    // No house in sight: nothing is thrown and the notice says so.
     bool TryCatchTarget();
     void CatchTarget();
     void NotCaughtTarget();

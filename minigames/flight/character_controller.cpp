@@ -54,7 +54,7 @@ void CharacterController::update() {
 }
 
 void CharacterController::ThrowBox() {
-    if (OpenSucceedFlyGamePanel::stop || !bild || !catchZone) return;
+    if (OpenSucceedFlyGamePanel::stop || !catchZone) return;
     catchZone->TryCatchTarget();
 }
 

@@ -104,6 +104,42 @@ TEST_F(RunnerFixture, SimulatedFramesMoveTheLocalClockAndRestartKeepsIt) {
     EXPECT_EQ(runner.engine().time().frameCount, 0u) << "a restart builds a new engine";
 }
 
+TEST_F(RunnerFixture, WaitUntilRunsFramesUntilTheExpectationHoldsOrItsTimeIsUp) {
+    // A state that turns true at frame 45: the wait stops right there.
+    engine::ScriptCommands::add("expect-frame-at-least", "expect-frame-at-least N",
+                                [](engine::ScriptContext& ctx, const engine::ScriptLine& l) {
+                                    if (ctx.engine.time().frameCount < std::stoull(l.args.at(0)))
+                                        ctx.fail("frame " + std::to_string(ctx.engine.time().frameCount));
+                                });
+    engine::HeadlessRunner runner(config(), nullptr, out);
+    runner.start();
+    ASSERT_TRUE(runner.runLine("wait-until 2 expect-frame-at-least 45", 1, "t")) << out.str();
+    EXPECT_EQ(runner.engine().time().frameCount, 45u);
+    ASSERT_TRUE(runner.runLine("wait-until 0 expect-frame-at-least 45", 2, "t")) << "already so: no frame";
+    EXPECT_EQ(runner.engine().time().frameCount, 45u);
+    // Never so within a second: it fails after 60 frames with the last reason.
+    EXPECT_FALSE(runner.runLine("wait-until 1 expect-frame-at-least 1000", 3, "t"));
+    EXPECT_EQ(runner.engine().time().frameCount, 105u);
+    EXPECT_NE(out.str().find("still not so after 1 s: frame 105"), std::string::npos) << out.str();
+
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait-until 1", "usage: wait-until SECONDS"},
+        {"wait-until soon expect-pref A 1", "not a duration: soon"},
+        {"wait-until 1 pref-set A int 1", "wait-until waits on an expect- command, not pref-set"},
+        {"wait-until 1 expect-nothing", "unknown command: expect-nothing"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_FALSE(runner.runLine(c.line, 4, "t")) << c.line;
+        EXPECT_NE(out.str().find(c.message), std::string::npos) << c.line << "\n" << out.str();
+    }
+    EXPECT_EQ(runner.engine().prefs().getInt("A", 0), 0);
+}
+
 TEST(ScriptLine, SplitsWordsQuotesAndRest) {
     engine::ScriptLine l;
     ASSERT_TRUE(engine::splitScriptLine("expect-text \"Audio SFX/Label\" Hello  world ", l));

@@ -133,6 +133,7 @@ TEST_F(Flight, ADeliveryStoresOnceAndAServedHouseTakesNoSecondPie) {
     chimneyIntoZone();
     heroine().ThrowBox();
     EXPECT_FALSE(box().isCaught);
+    EXPECT_TRUE(shown("FlightCanvas/Notice/Served"));
     EXPECT_EQ(prefs.getInt("pumpkinPie"), 1);
     EXPECT_EQ(prefs.getInt("MoneyReserve"), 75);
     EXPECT_EQ(prefs.getString("PieLetter1"), "MayorPlumley|pumpkinPie|0");
@@ -140,12 +141,39 @@ TEST_F(Flight, ADeliveryStoresOnceAndAServedHouseTakesNoSecondPie) {
     EXPECT_FALSE(OpenSucceedFlyGamePanel::stop);
 }
 
+TEST_F(Flight, AThrowWithNoHouseInSightKeepsTheBoxAndSaysWhy) {
+    orders({"WidowMarrow|pumpkinPie|0"});
+    prefs.setInt("pumpkinPie", 1);
+    GameScene::open();
+    auto* notice = at("FlightCanvas/Notice")->getComponent<ThrowNotice>();
+    // Before the first house, and again with it just past the right edge.
+    for (double wait : {0.0, spawner().firstDelay + 0.02}) {
+        seconds(wait);
+        ASSERT_TRUE(!house() || !house()->getComponent<Bild>()->InView());
+        heroine().ThrowBox();
+        EXPECT_FALSE(box().flying());
+        EXPECT_TRUE(shown("FlightCanvas/Notice/NoHouse"));
+        EXPECT_FALSE(shown("FlightCanvas/Notice/Served"));
+        EXPECT_EQ(notice->reason(), ThrowNotice::kNoHouse);
+    }
+    // The sign goes by itself, and comes back clean for the next refusal.
+    seconds(notice->seconds + 0.1);
+    EXPECT_FALSE(shown("FlightCanvas/Notice"));
+    EXPECT_EQ(notice->reason(), "");
+    EXPECT_EQ(prefs.getInt("pumpkinPie"), 1);
+    EXPECT_EQ(shownIcons(), 1);
+}
+
 TEST_F(Flight, AThrowWithNoChimneyDropsTheBoxToTheBottomEdge) {
     orders({"WidowMarrow|pumpkinPie|0"});
     prefs.setInt("pumpkinPie", 1);
     open();
+    // The house is in sight, its chimney not yet under the arrow: a miss.
+    seconds(0.5);
+    ASSERT_TRUE(house()->getComponent<Bild>()->InView());
     ASSERT_FALSE(zone().canIsCatch);
     heroine().ThrowBox();
+    EXPECT_FALSE(shown("FlightCanvas/Notice"));
     EXPECT_TRUE(box().flying());
     EXPECT_FALSE(box().isCaught);
     seconds(box().duration + 0.1);

@@ -181,7 +181,8 @@ def catch_zone():
         comp("BoxCollider2D", size=[1.6, 2.6], isTrigger=True),
         comp("Rigidbody2D", bodyType="Kinematic"),
         comp("CatchZone", catchArrow="CatchZone/Arrow#SpriteRenderer", package="Tavelle/Hand/Box#Package",
-             spawner="Spawner#BildSpawner", _deliveryBoxes=CANVAS + "/Boxes#DeliveryBoxes"),
+             spawner="Spawner#BildSpawner", _deliveryBoxes=CANVAS + "/Boxes#DeliveryBoxes",
+             notice=CANVAS + "/Notice#ThrowNotice"),
     ], [obj("Arrow", [sprite("flight_arrow", 5, color="#ffffff0b")], position=[0, 1.9, 0])],
         position=[ZONE_X, -1.7, 0])
 
@@ -256,6 +257,14 @@ def game_over():
     return obj("GameOver", [rect(stretch=True)], [shade, card], active=False)
 
 
+def notice():
+    """The sign that says why a throw did nothing; it lets touches through."""
+    lines = [label(reason, (0.5, 0.5), (1000, 110), (0, 4), key=key, px=30, wrap=True)
+             for reason, key in (("NoHouse", "FlightNoHouse"), ("Served", "FlightServed"))]
+    return obj("Notice", [rect((0.5, 0.5), (1240, 170), (0, 250)), image("alert_banner", imageType="sliced"),
+                          comp("ThrowNotice", seconds=1.6)], lines, active=False)
+
+
 def canvas():
     throw = obj("ThrowArea", [rect(stretch=True), image("", color="#ffffff00", raycastTarget=True),
                               comp("VariableJoystick", joystickType=1, moveThreshold=1, stick="Stick#Joystick",
@@ -266,7 +275,7 @@ def canvas():
                                                steer_button("DownButton", (-150, 160), "flight_button_down")])
     template = obj("HeartTemplate", [rect((0.5, 0.5), (96, 96), (0, 0)), image("flight_heart")], active=False)
     return obj(CANVAS, [comp("Canvas", referenceResolution=[1080, 2160], matchWidthOrHeight=0.5, landscape=True)],
-               [throw, hint, steer, hearts(), template, box_icons(), success(), game_over()])
+               [throw, hint, steer, hearts(), template, box_icons(), notice(), success(), game_over()])
 
 
 def flight():
