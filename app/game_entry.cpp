@@ -30,6 +30,8 @@ void bootGame(engine::Engine& engine, const BootOptions& options) {
     if (options.finishTutorial) {
         engine.prefs().setInt("TuterCheck", 2);
         engine.prefs().setInt("TutorStart", 18);
+        // A player past the lessons has agreed to the privacy policy first.
+        engine.prefs().setInt("PrivacyAccepted", 1);
     }
     // Class-wide start-up work, before the first scene.
     Encryptor::InitKeyAndIV();
