@@ -1,6 +1,6 @@
 #pragma once
 // The basket on its cord: the finger drags it, keeping where it was taken
-// hold of, and every fallen nut or cone that enters its trigger flies in.
+// hold of, never past the screen's edges, and every fallen nut or cone that enters its trigger flies in.
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
@@ -21,6 +21,9 @@ public:
     void onTriggerEnter2D(engine::GameObject& other) override;
     // A bunch that falls onto the basket while it is held there is taken too.
     void onTriggerStay2D(engine::GameObject& other) override { onTriggerEnter2D(other); }
+    // `p` moved so that the basket's box lies wholly inside the main
+    // camera's view (unchanged without a camera).
+    glm::vec3 Clamped(glm::vec3 p) const;
 };
 
 }  // namespace tavelle

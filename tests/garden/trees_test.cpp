@@ -7,8 +7,10 @@
 #include "../game_scene_fixture.h"
 #include "core/game.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/game_object.h"
@@ -117,6 +119,31 @@ TEST_F(Trees, TheBasketTakesOnlyWhatHasFallenAndCountsItsIdentifier) {
     EXPECT_EQ(board(2), "= 1");
     EXPECT_EQ(board(1), "= 0");
     EXPECT_FALSE(shown("Pine.1"));
+}
+
+TEST_F(Trees, TheBasketStaysWhollyOnScreenWhateverWayItIsDragged) {
+    open();
+    // The shell's camera, which the scene alone does not bring.
+    e->world().createObject("Camera")->addComponent<engine::Camera>();
+    e.frame();
+    GameObject* basket = at("Trees/Basket");
+    auto* box = basket->getComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    engine::Camera* cam = engine::Camera::main(e->world());
+    ASSERT_NE(cam, nullptr);
+    const engine::CameraView view = cam->view();
+    const glm::vec2 lo = view.worldMin(), hi = view.worldMax();
+    // Far past each edge and corner of the screen.
+    const glm::vec2 moves[] = {{-40, 0}, {40, 0}, {0, -40}, {0, 40}, {-40, -40}, {40, 40}};
+    for (const glm::vec2& move : moves) {
+        const glm::vec2 from(basket->transform().position());
+        press(from, 0.3, move);
+        const glm::vec2 c = glm::vec2(basket->transform().position()) + box->offset;
+        EXPECT_GE(c.x - box->size.x / 2, lo.x - 1e-3f) << move.x << "," << move.y;
+        EXPECT_LE(c.x + box->size.x / 2, hi.x + 1e-3f) << move.x << "," << move.y;
+        EXPECT_GE(c.y - box->size.y / 2, lo.y - 1e-3f) << move.x << "," << move.y;
+        EXPECT_LE(c.y + box->size.y / 2, hi.y + 1e-3f) << move.x << "," << move.y;
+    }
 }
 
 TEST_F(Trees, AFlightCutShortByLeavingStillCounts) {
