@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/dirty_region.h"
+
 namespace engine {
 
 void DrawList::clear() {
@@ -163,18 +165,49 @@ std::optional<size_t> DrawList::coverItem(glm::ivec2 screen, const Renderer& ren
 
 int DrawList::submit(Renderer& renderer) {
     sort();
+    lastPixels_ = 0;
+    const size_t first = coverItem(renderer.outputSize(), renderer).value_or(0);
+    return drawFrom(renderer, first, nullptr);
+}
+
+int DrawList::submitInside(Renderer& renderer, size_t first, const ClipRect& region) {
+    lastPixels_ = 0;
+    return drawFrom(renderer, first, &region);
+}
+
+int DrawList::drawFrom(Renderer& renderer, size_t first, const ClipRect* region) {
     const glm::ivec2 screen = renderer.outputSize();
     int calls = 0;
-    lastPixels_ = 0;
-    size_t i = coverItem(screen, renderer).value_or(0);
+    size_t i = first;
+    auto skip = [&](size_t n) {
+        // Inside a region, an item that cannot touch it is left out.
+        if (!region) return false;
+        return isEmpty(intersect(itemBox(*this, n, screen), *region));
+    };
+    // Inside a region, an item exact under a clip is clipped to it; any
+    // other item reaching into the region lies wholly inside it and is
+    // drawn as in a full frame.
+    auto clipped = [&](size_t n) { return region && exactUnderClip(*this, n, renderer); };
     while (i < items_.size()) {
+        if (skip(i)) {
+            ++i;
+            continue;
+        }
         const TextureId tex = items_[i].texture;
         const int clip = items_[i].clip;
-        const ClipRect* clipRect = clip >= 0 ? &clips_[static_cast<size_t>(clip)] : nullptr;
+        const bool toRegion = clipped(i);
+        std::optional<ClipRect> clipRect;
+        if (clip >= 0) clipRect = clips_[static_cast<size_t>(clip)];
+        if (toRegion) clipRect = clipRect ? intersect(*clipRect, *region) : *region;
         batch_.clear();
         batchVertices_.clear();
         size_t j = i;
         while (j < items_.size() && items_[j].texture == tex && items_[j].clip == clip) {
+            if (skip(j)) {
+                ++j;
+                continue;
+            }
+            if (clipped(j) != toRegion) break;
             const DrawItem& it = items_[j];
             // The item's indices point into the whole frame's vertices: move
             // them onto the call's own copy.
@@ -183,11 +216,10 @@ int DrawList::submit(Renderer& renderer) {
                                   vertices_.begin() + it.firstVertex + it.vertexCount);
             for (uint32_t k = 0; k < it.indexCount; ++k)
                 batch_.push_back(indices_[it.firstIndex + k] + shift);
-            lastPixels_ += itemPixels(it, vertices_, indices_, clipRect, screen);
+            lastPixels_ += itemPixels(it, vertices_, indices_, clipRect ? &*clipRect : nullptr, screen);
             ++j;
         }
-        if (clipRect) renderer.setClip(*clipRect);
-        else renderer.setClip(std::nullopt);
+        renderer.setClip(clipRect);
         renderer.drawTriangles(tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                                batch_.data(), static_cast<int>(batch_.size()));
         ++calls;

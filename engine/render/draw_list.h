@@ -59,12 +59,15 @@ public:
     // Sorts and issues the draw calls from the first visible item on;
     // returns the number of calls.
     int submit(Renderer& renderer);
+    // After sort: draws the items from `first` on, only inside `region`
+    // (what a frame redraws when little changed); returns the calls.
+    int submitInside(Renderer& renderer, size_t first, const ClipRect& region);
     // Sorts items into drawing order (submit does this too).
     void sort();
     // After sort: the index of the last item that covers the whole screen
     // of this size with opaque pixels (nothing before it shows), if any.
     std::optional<size_t> coverItem(glm::ivec2 screen, const Renderer& renderer) const;
-    // Pixels the last submit drew (triangle areas inside their clips and
+    // Pixels the last submit (or submitInside) drew (triangle areas inside their clips and
     // the screen), to compare with the screen's size.
     double lastPixels() const { return lastPixels_; }
 
@@ -75,6 +78,8 @@ public:
     uint64_t signature() const;
 
 private:
+    int drawFrom(Renderer& renderer, size_t first, const ClipRect* region);
+
     std::vector<DrawItem> items_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

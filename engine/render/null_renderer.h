@@ -33,6 +33,9 @@ public:
         return it == sizes_.end() ? glm::ivec2(0) : it->second;
     }
     void clear(const glm::vec4&) override {}
+    void fillRect(const ClipRect&, const glm::vec4&) override {}
+    // Measures what a frame would draw as a software surface does.
+    bool keepsFrame() const override { return true; }
     void setClip(const std::optional<ClipRect>&) override {}
     void drawTriangles(TextureId, const Vertex*, int, const int*, int indexCount) override {
         ++drawCalls_;

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/pref_files.h"
 #include "engine/render/camera.h"
+#include "engine/render/dirty_region.h"
 #include "engine/render/input_bridge.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/renderable.h"
@@ -152,6 +153,7 @@ void RenderSystem::resetGraphics() {
     text_->clear();
     WritableTexture::forgetRenderer(*renderer_);
     forceRedraw_ = true;
+    drawnValid_ = false;
 }
 
 void RenderSystem::onSceneLoaded() {
@@ -278,13 +280,7 @@ void RenderSystem::drawFrame(bool force) {
     } else if (changed) {
         glm::vec4 bg{0.11f, 0.09f, 0.14f, 1.f};
         if (Camera* cam = Camera::main(engine_.world())) bg = cam->backgroundColor;
-        // Under a full-screen opaque cover the background never shows.
-        const bool covered = list_.coverItem(out, *renderer_).has_value();
-        if (!covered) renderer_->clear(bg);
-        renderer_->resetStats();
-        list_.submit(*renderer_);
-        lastDrawCalls_ = renderer_->drawCalls();
-        lastPixels_ = list_.lastPixels() + (covered ? 0.0 : double(out.x) * double(out.y));
+        rasterize(bg);
         if (screenshotRequested_) {
             screenshotRequested_ = false;
             Bitmap shot;
@@ -301,6 +297,46 @@ void RenderSystem::drawFrame(bool force) {
         forceRedraw_ = false;
     }
     text_->endFrame();
+}
+
+void RenderSystem::rasterize(const glm::vec4& background) {
+    const glm::ivec2 out = outputSize();
+    const double screen = double(out.x) * double(out.y);
+    // Under a full-screen opaque cover neither the background nor anything
+    // before the cover shows.
+    const std::optional<size_t> cover = list_.coverItem(out, *renderer_);
+    const size_t first = cover.value_or(0);
+    std::vector<FrameItem> frame = summarizeFrame(list_, *renderer_, out, first, !cover, background);
+    // The surface holds the last frame drawn: only what differs from it is
+    // drawn again, unless the surface may have lost it.
+    bool whole = forceRedraw_ || !drawnValid_ || out != drawnOutput_ || !renderer_->keepsFrame();
+    DirtyRegion region;
+    if (!whole) {
+        region = diffFrames(drawnFrame_, frame);
+        enclosePartialItems(region, frame);
+        // Past most of the screen, one pass over everything is cheaper.
+        whole = region.area() > 0.7 * screen;
+    }
+    renderer_->resetStats();
+    if (whole) {
+        if (!cover) renderer_->clear(background);
+        list_.submit(*renderer_);
+        lastPixels_ = list_.lastPixels() + (cover ? 0.0 : screen);
+    } else {
+        lastPixels_ = 0;
+        for (const ClipRect& r : region.rects()) {
+            if (!cover) {
+                renderer_->fillRect(r, background);
+                lastPixels_ += double(r.w) * double(r.h);
+            }
+            list_.submitInside(*renderer_, first, r);
+            lastPixels_ += list_.lastPixels();
+        }
+    }
+    lastDrawCalls_ = renderer_->drawCalls();
+    drawnFrame_ = std::move(frame);
+    drawnValid_ = true;
+    drawnOutput_ = out;
 }
 
 void RenderSystem::render() { drawFrame(false); }

@@ -5,7 +5,9 @@
 //
 // A frame is first collected into a draw list; when it is identical to the
 // last drawn frame (nothing moved, no text or texture changed) nothing is
-// drawn or presented, so an idle screen costs almost nothing.
+// drawn or presented, so an idle screen costs almost nothing. On a surface
+// that keeps its pixels (software), a changed frame redraws only the
+// rectangles where it differs from the frame on the surface.
 //
 // For the input code:
 //   hitTestUi(point)   interface elements that take touches under a window
@@ -25,6 +27,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/app/system.h"
+#include "engine/render/dirty_region.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
@@ -98,7 +101,8 @@ public:
     const DrawList& lastFrame() const { return list_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
-    // Pixels written by the last drawn frame (clear included); over the
+    // Pixels written by the last drawn frame (clear included; only the
+    // changed part when that was all it redrew); over the
     // screen's pixel count it says how many screens a frame costs.
     double lastPixelsDrawn() const { return lastPixels_; }
 
@@ -110,6 +114,9 @@ private:
     float worldArtScale() const;
     void updateArtScales();
     void buildFrame();
+    // Writes the built frame's pixels: the whole frame, or only the part
+    // that differs from the frame the surface holds.
+    void rasterize(const glm::vec4& background);
     void applyOrientation();
     void resetGraphics();
 
@@ -141,6 +148,10 @@ private:
     int lastDrawCalls_ = 0;
     double lastPixels_ = 0;
     bool forceRedraw_ = true;
+    // The frame the surface holds (its pixel writers), to draw only changes.
+    std::vector<FrameItem> drawnFrame_;
+    bool drawnValid_ = false;
+    glm::ivec2 drawnOutput_{0};
     bool changedLastFrame_ = true;
     bool screenshotRequested_ = false;
     bool wantLandscape_ = false;

@@ -110,6 +110,7 @@ void SdlRenderer::setFilter(TextureId id, FilterMode filter) {
     if (it == textures_.end()) return;
     SDL_SetTextureScaleMode(it->second.texture,
                             filter == FilterMode::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    noteChanged(id);
 }
 
 void SdlRenderer::destroyTexture(TextureId id) {
@@ -131,6 +132,17 @@ void SdlRenderer::clear(const glm::vec4& c) {
     SDL_SetRenderDrawColor(renderer_, b(c.r), b(c.g), b(c.b), b(c.a));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::fillRect(const ClipRect& rect, const glm::vec4& c) {
+    if (!renderer_ || rect.w <= 0 || rect.h <= 0) return;
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    SDL_SetRenderDrawColor(renderer_, b(c.r), b(c.g), b(c.b), b(c.a));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::setClip(const std::optional<ClipRect>& clip) {

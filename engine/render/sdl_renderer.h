@@ -35,6 +35,8 @@ public:
     void destroyTexture(TextureId id) override;
     glm::ivec2 textureSize(TextureId id) const override;
     void clear(const glm::vec4& color) override;
+    void fillRect(const ClipRect& rect, const glm::vec4& color) override;
+    bool keepsFrame() const override { return software_; }
     void setClip(const std::optional<ClipRect>& clip) override;
     void drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
