@@ -35,7 +35,12 @@ void LoadSceneUI::setPhase(Phase p) {
     // The cover blocks touches while the old scene is still there or the new
     // one is not yet: a tap then would reach a scene the player is leaving.
     if (Circle) Circle->raycastTarget = p == Phase::Closing || p == Phase::Loading;
+    // Open, the ring lies far outside the screen and its hole covers it all:
+    // it would cost a screen of transparent pixels every frame for nothing.
+    if (Main) Main->setEnabled(p != Phase::Idle);
 }
+
+void LoadSceneUI::start() { setPhase(phase_); }
 
 void LoadSceneUI::SetOn(const std::string& nameScene) {
     engine::log("nameScene: " + nameScene);

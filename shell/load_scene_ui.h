@@ -32,6 +32,7 @@ public:
     bool Running() const { return phase_ != Phase::Idle; }
     Phase phase() const { return phase_; }
 
+    void start() override;
     void onDisable() override;
 
 private:

@@ -157,8 +157,11 @@ TEST_F(Nav, TransitionTimingsAndRestartFromTheClosingHalf) {
     auto* iris = e->world().find("Shell/Loader/Iris");
     auto* circle = e->world().find("Shell/Loader/Circle")->getComponent<engine::Image>();
     LoadSceneUI* ui = PoolObjects::loadSceneUI.get();
+    auto* ring = iris->getComponent<engine::Image>();
+    EXPECT_FALSE(ring->enabled()) << "open, the ring is not drawn at all";
     SceneSwitcher::SetLastScene("Shop");
     ui->SetOn("Shop");
+    EXPECT_TRUE(ring->enabled());
     // Part 1 lasts 1/64 s, shorter than a frame: the cover is white at once.
     EXPECT_EQ(circle->color, glm::vec4(1.f));
     // Part 2 lasts 1/8 s: 7 more frames at 60 per second, then the iris is a dot.
@@ -181,6 +184,7 @@ TEST_F(Nav, TransitionTimingsAndRestartFromTheClosingHalf) {
     EXPECT_FLOAT_EQ(iris->transform().localScale().x, 400.f);
     EXPECT_EQ(circle->color.a, 0.f);
     EXPECT_FALSE(ui->Running());
+    EXPECT_FALSE(ring->enabled());
 }
 
 TEST_F(Nav, UnknownSceneOpensTheIrisOnTheCurrentScene) {
