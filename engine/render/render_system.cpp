@@ -168,7 +168,7 @@ void RenderSystem::onSceneLoaded() {
             if (auto* u = dynamic_cast<SpriteUser*>(c.get()))
                 u->listSprites(u->inWorld() ? worldNames : uiNames);
     });
-    updateArtScales();
+    updateArtScales(Camera::main(engine_.world()));
     auto counts = [this] {
         return std::make_pair(sprites_->rasterizedCount() + worldSprites_->rasterizedCount(),
                               sprites_->cacheHits() + worldSprites_->cacheHits());
@@ -211,10 +211,10 @@ float RenderSystem::uiArtScale() const {
                     canvasScale(out, out.x > out.y ? glm::vec2(2160, 1080) : glm::vec2(1080, 2160), 0.5f));
 }
 
-float RenderSystem::worldArtScale() const {
+float RenderSystem::worldArtScale(Camera* cam) const {
     // World art at the camera's pixels per unit over the art's 100 reference
     // pixels per unit.
-    if (Camera* cam = Camera::main(engine_.world())) {
+    if (cam) {
         CameraView v = cam->view();
         v.screen = glm::vec2(outputSize());
         return std::min(4.f, v.pixelsPerUnit() / 100.f);
@@ -222,8 +222,8 @@ float RenderSystem::worldArtScale() const {
     return uiArtScale();
 }
 
-void RenderSystem::updateArtScales() {
-    const float ui = uiArtScale(), world = worldArtScale();
+void RenderSystem::updateArtScales(Camera* cam) {
+    const float ui = uiArtScale(), world = worldArtScale(cam);
     sprites_->setScale(ui);
     // The usual case: the camera shows art at the interface's scale, and
     // one texture per sprite serves both.
@@ -238,8 +238,10 @@ void RenderSystem::buildFrame() {
     hits_.clear();
     World& world = engine_.world();
     const glm::vec2 out(outputSize());
-    updateArtScales();
-    if (Camera* cam = Camera::main(world)) {
+    // The main camera is looked up once per frame: the search walks the world.
+    frameCamera_ = Camera::main(world);
+    updateArtScales(frameCamera_);
+    if (Camera* cam = frameCamera_) {
         CameraView view = cam->view();
         view.screen = out;
         WorldDrawContext ctx{*this, list_, view};
@@ -279,7 +281,7 @@ void RenderSystem::drawFrame(bool force) {
         forceRedraw_ = false;
     } else if (changed) {
         glm::vec4 bg{0.11f, 0.09f, 0.14f, 1.f};
-        if (Camera* cam = Camera::main(engine_.world())) bg = cam->backgroundColor;
+        if (frameCamera_) bg = frameCamera_->backgroundColor;
         rasterize(bg);
         if (screenshotRequested_) {
             screenshotRequested_ = false;

@@ -111,8 +111,8 @@ public:
 
 private:
     float uiArtScale() const;
-    float worldArtScale() const;
-    void updateArtScales();
+    float worldArtScale(Camera* cam) const;
+    void updateArtScales(Camera* cam);
     void buildFrame();
     // Writes the built frame's pixels: the whole frame, or only the part
     // that differs from the frame the surface holds.
@@ -135,6 +135,7 @@ private:
     std::unique_ptr<SpriteStore> worldSprites_;
     bool sharedWorldArt_ = true;
     DrawList list_;
+    Camera* frameCamera_ = nullptr;  // the main camera of the frame being built
     std::vector<UiHitTarget> hits_;
     // Objects drawn in the last frame, watched: queries after the frame
     // skip objects destroyed since (their addresses may be reused).
