@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/app/engine.h"
+#include "engine/app/install_systems.h"
 
 namespace engine {
 namespace {
@@ -196,6 +197,10 @@ void FetchWorkers::joinAll() {
         if (w.thread.joinable()) w.thread.join();
     workers_.clear();
 }
+
+// Installed with the standard systems, so a fetch asked from inside another
+// system's loop (a tap's handler) never adds a system while they are walked.
+ENGINE_SYSTEM(600, "fetch", [](Engine& e) { e.addSystem(std::make_unique<FetchWorkers>()); })
 
 FetchWorkers& FetchWorkers::of(Engine& engine) {
     if (auto* w = engine.system<FetchWorkers>()) return *w;

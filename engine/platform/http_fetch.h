@@ -101,7 +101,8 @@ public:
     // Blocks until every running worker has ended (tests and shutdown).
     void joinAll();
 
-    // The engine's workers, installed on first use.
+    // The engine's workers (a standard system; an engine without the
+    // standard systems gets them on first use).
     static FetchWorkers& of(Engine& engine);
 
 private:
