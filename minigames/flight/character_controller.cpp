@@ -30,6 +30,15 @@ void CharacterController::start() {
     currentHpCount = static_cast<float>(maxHpCount);
     if (spriteRenderer)
         spriteHalfHeight = SpriteHeightOf(*spriteRenderer->gameObject(), 2.f * spriteHalfHeight) / 2.f;
+    // A narrower screen (a 4:3 tablet) shows less of the sky's width: move
+    // her right until her broom's tail is on screen.
+    if (spriteRenderer) {
+        engine::Transform& t = gameObject()->transform();
+        glm::vec3 p = t.position();
+        const float halfWidth = SpriteWidthOf(*spriteRenderer->gameObject(), 2.f) / 2.f;
+        p.x = std::max(p.x, kScreenMargin + halfWidth - CameraBorders::GetBorderX(world()) / 2.f);
+        t.setPosition(p);
+    }
 }
 
 float CharacterController::Steering() const {

@@ -26,6 +26,8 @@ class Bild;
 class CharacterController : public engine::Component {
 public:
     static constexpr float kTiltDegrees = 15.f;
+    // World units kept between her sprite and the screen's left edge.
+    static constexpr float kScreenMargin = 0.3f;
 
     engine::Ref<engine::Joystick> joystick;
     int speed = 5;

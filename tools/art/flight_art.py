@@ -3,6 +3,7 @@
 entries to data/Art/Flight/sprites.json:
 
   flight_sky              the landscape sky of the flight, sun in the upper left
+  flight_sky_edge         that sky's plain gradient, stretched behind it on wide screens
   flight_hills            distant lavender and sage hills, seamless left to right
   flight_meadow           the meadow the houses stand on, seamless left to right
   flight_cloud_0, _1      two puffy clouds
@@ -88,6 +89,13 @@ def sky():
         b.append(path(P("M", x - 18 * s, y, "Q", x - 9 * s, y - 10 * s, x, y, "Q", x + 9 * s, y - 10 * s, x + 18 * s, y),
                       "none", SOFT, 3))
     add("flight_sky", W, H, svg(W, H, d, b))
+    # The same sky without sun or birds, stretched behind it so screens wider
+    # than 2:1 (20:9 phones) see sky at the sides, not the camera's clear colour.
+    EW = 540
+    e = [f'<rect x="0" y="0" width="{EW}" height="{H}" fill="url(#sky)"/>']
+    for y, o in ((640, 0.35), (760, 0.45)):
+        e.append(f'<rect x="0" y="{y + 20}" width="{EW}" height="40" fill="{SHINE}" opacity="{o}" filter="url(#soft)"/>')
+    add("flight_sky_edge", EW, H, svg(EW, H, d, e))
 
 
 def hills():

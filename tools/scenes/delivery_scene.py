@@ -58,7 +58,9 @@ def label(name, anchor, size, pos, key=None, px=44, color=DARK, **kw):
 
 
 def primary(name, anchor, pos, width, key, bindings, sound="big_click", icon=None):
-    children = [label("Label", (0.5, 0.5), (width - 60, 90), (24 if icon else 0, 4), key=key, px=46, wrap=False,
+    # With an icon at the left the label keeps to the space right of it.
+    size, x = ((width - 120, 90), 50) if icon else ((width - 60, 90), 0)
+    children = [label("Label", (0.5, 0.5), size, (x, 4), key=key, px=46, wrap=False,
                       **{k: v for k, v in TITLE.items() if k not in ("bestFit", "minSize", "maxSize", "wrap")})]
     if icon:
         children.append(obj("Icon", [rect((0, 0.5), (80, 80), (60, 6)), image(icon)]))
@@ -282,6 +284,7 @@ def flight():
     return [
         kit.registry(),
         obj("Scene", [comp("CameraAdjuster"), comp("RotationInGameTurn", TargetOrientation=1)]),
+        obj("SkyEdge", [sprite("flight_sky_edge", -1, "Background")], position=[0, 0, 21], scale=[6, 1, 1]),
         obj("Sky", [sprite("flight_sky", 0, "Background")], tag="Cover", position=[0, 0, 20]),
         clouds(),
         big_islands(),
