@@ -1,6 +1,8 @@
 #pragma once
-// The alert banner: shows a short message for 2.5 s.
+// The alert banner: shows a message long enough to be read (longer texts
+// stay up longer, within a floor and a cap); a tap on it puts it away.
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
@@ -16,10 +18,20 @@ public:
         t.field("panel", &AlertTablo::panel).field("text", &AlertTablo::text);
     }
 
+    // A short refusal stays up this long at least; a long text at most kMaxSeconds.
+    static constexpr double kMinSeconds = 2.5;
+    static constexpr double kMaxSeconds = 8.0;
+    // Seconds a text stays on screen: a moment to notice the banner plus a
+    // reading pace of about 15 letters a second (counted in characters, not
+    // bytes, so Cyrillic or Japanese texts are not given double time).
+    static double DisplaySeconds(std::string_view message);
+
     // The localized text of `key`.
     void Show(const std::string& key);
     // A literal text.
     void ShowText(const std::string& message);
+    // Puts the banner away at once (a tap on it does this).
+    void Hide();
     const std::string& CurrentText() const { return current_; }
     // The text shown now ("" once the banner has hidden itself).
     const std::string& GetCurentText() const { return current_; }
