@@ -1,6 +1,6 @@
 #pragma once
 // The alert banner: shows a message long enough to be read (longer texts
-// stay up longer, within a floor and a cap); a tap on it puts it away.
+// stay up longer, within a floor and a cap).
 #include <string>
 #include <string_view>
 
@@ -30,7 +30,7 @@ public:
     void Show(const std::string& key);
     // A literal text.
     void ShowText(const std::string& message);
-    // Puts the banner away at once (a tap on it does this).
+    // Puts the banner away at once.
     void Hide();
     const std::string& CurrentText() const { return current_; }
     // The text shown now ("" once the banner has hidden itself).

@@ -1,5 +1,5 @@
 // The alert banner: how long a text stays up, and where the banner lies on
-// the shipped shell (over none of its buttons, catching the taps on itself).
+// the shipped shell (over none of its buttons).
 #include "shell/alert_tablo.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ struct AlertPlace : gametest::GameScene {
     }
 };
 
-TEST_F(AlertPlace, ALongNoticeCoversNoButtonAndATapOnItPutsItAway) {
+TEST_F(AlertPlace, ALongNoticeCoversNoButtonAndStaysUntilRead) {
     open();
     alert()->ShowText("Progress cannot be saved: the save file or its folder is read-only.");
     e.frame(2);
@@ -59,23 +59,10 @@ TEST_F(AlertPlace, ALongNoticeCoversNoButtonAndATapOnItPutsItAway) {
             EXPECT_TRUE(reaches(button)) << button << " lies under the banner";
         }
     }
-    EXPECT_TRUE(reaches("ShellCanvas/Alert/Banner")) << "a tap on the banner goes through it";
-
     // Still up after the old 2.5 s, gone once read.
     seconds(4);
     EXPECT_TRUE(shown("ShellCanvas/Alert/Banner"));
     seconds(2);
-    EXPECT_FALSE(shown("ShellCanvas/Alert/Banner"));
-    EXPECT_EQ(alert()->CurrentText(), "");
-
-    alert()->ShowText("Not enough coins");
-    e.frame(2);
-    const auto p = input()->screenPointOf(*at("ShellCanvas/Alert/Banner"));
-    ASSERT_TRUE(p.has_value());
-    input()->pointerDown(*p);
-    e.frame(1);
-    input()->pointerUp(*p);
-    e.frame(2);
     EXPECT_FALSE(shown("ShellCanvas/Alert/Banner"));
     EXPECT_EQ(alert()->CurrentText(), "");
 }

@@ -144,16 +144,13 @@ def shell_scene():
     back["active"] = False
 
     # At the right edge under the top bar, clear of the letters and book column
-    # even on the tallest phones, so it covers none of the shell's buttons; it
-    # takes the touch itself, so nothing under it is tapped by mistake, and a
-    # tap puts it away.
+    # even on the tallest phones, so it covers none of the shell's buttons.
     alert = obj("Alert", [rect((1, 1), (640, 340), (-340, -370)), comp("AlertTablo", panel="ShellCanvas/Alert/Banner",
                                                                       text="ShellCanvas/Alert/Banner/Text")], [
         # Drawn over every panel (the last child of the canvas), so a refusal
-        # is read wherever it happens.
-        obj("Banner", [rect(stretch=True), image("alert_banner", raycastTarget=True), comp("Button"),
-                       comp("ClickBinding", target="ShellCanvas/Alert", operation="Hide", component="AlertTablo"),
-                       comp("PlayeSFXSoud", nameRecord="little_click")],
+        # is read wherever it happens; like every plain image it takes no touch,
+        # so a panel's close button under it stays reachable.
+        obj("Banner", [rect(stretch=True), image("alert_banner")],
             [obj("Text", [rect((0.5, 0.5), (420, 176), (0, 2)), text("", 44, bestFit=True, minSize=24, maxSize=44)])],
             active=False),
     ])
