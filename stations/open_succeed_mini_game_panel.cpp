@@ -8,6 +8,7 @@
 #include "garden/load_inventar.h"
 #include "shell/load_scene_ui.h"
 #include "shell/volume_value.h"
+#include "ui_anim/reveal_result_panel.h"
 
 namespace tavelle {
 
@@ -36,23 +37,7 @@ void OpenSucceedMiniGamePanel::OpenPanel() {
 }
 
 engine::Routine OpenSucceedMiniGamePanel::show() {
-    const glm::vec4 fromColor = backGround ? backGround->color : glm::vec4(1.f);
-    const glm::vec4 toColor{fromColor.r, fromColor.g, fromColor.b, 0.7f};
-    const glm::vec3 toScale{0.7f * 1.71429f};
-    for (double t = 0;;) {
-        t += world().time().deltaTime;
-        if (t >= 1.0) break;
-        const float k = static_cast<float>(t);
-        // Blended from the current value each frame, as the other panels do.
-        if (backGround) backGround->color += (toColor - backGround->color) * k;
-        if (resPanel) {
-            const glm::vec3 s = resPanel->transform().localScale();
-            resPanel->transform().setLocalScale(s + (toScale - s) * k);
-        }
-        co_await engine::nextFrame();
-    }
-    if (backGround) backGround->color = toColor;
-    if (resPanel) resPanel->transform().setLocalScale(glm::vec3(1.2f));
+    co_await RevealResultPanel(world(), backGround, resPanel, glm::vec3(1.2f));
 }
 
 void OpenSucceedMiniGamePanel::Close() {

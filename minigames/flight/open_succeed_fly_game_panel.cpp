@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "shell/load_scene_ui.h"
 #include "shell/volume_value.h"
+#include "ui_anim/reveal_result_panel.h"
 
 namespace tavelle {
 
@@ -42,22 +43,7 @@ void OpenSucceedFlyGamePanel::OpenPanel() {
 }
 
 engine::Routine OpenSucceedFlyGamePanel::show() {
-    const glm::vec4 fromColor = backGround ? backGround->color : glm::vec4(1.f);
-    const glm::vec4 toColor{fromColor.r, fromColor.g, fromColor.b, 0.7f};
-    const glm::vec3 toScale{0.7f * 1.71429f};
-    for (double t = 0;;) {
-        t += world().time().deltaTime;
-        if (t >= 1.0) break;
-        const float k = static_cast<float>(t);
-        if (backGround) backGround->color += (toColor - backGround->color) * k;
-        if (resPanel) {
-            const glm::vec3 s = resPanel->transform().localScale();
-            resPanel->transform().setLocalScale(s + (toScale - s) * k);
-        }
-        co_await engine::nextFrame();
-    }
-    if (backGround) backGround->color = toColor;
-    if (resPanel) resPanel->transform().setLocalScale(toScale);
+    co_await RevealResultPanel(world(), backGround, resPanel, glm::vec3(0.7f * 1.71429f));
 }
 
 void OpenSucceedFlyGamePanel::ClosePanel() {

@@ -23,7 +23,7 @@
 #include "shell/volume_value.h"
 #include "story/home/resident_gifts.h"
 #include "story/shop/gift_logic.h"
-#include "ui_anim/math_anim_function.h"
+#include "ui_anim/ease_scale.h"
 
 namespace tavelle {
 namespace {
@@ -378,21 +378,7 @@ engine::Routine SpeechPanelHomeCh::scaleButtons(bool on) {
     std::vector<engine::Ref<engine::GameObject>> targets{engine::Ref<engine::GameObject>(gameObject())};
     for (size_t i : {size_t{2}, size_t{0}, size_t{1}})
         if (i < SceneSwitcher::UiButtonsStatic.size()) targets.push_back(SceneSwitcher::UiButtonsStatic[i]);
-    std::vector<float> from;
-    for (auto& t : targets) from.push_back(t ? t->transform().localScale().x : 1.f);
-    const float to = on ? 1.f : 0.f;
-    for (double t = 0; t < 1.0;) {
-        co_await engine::nextFrame();
-        t += world().time().deltaTime;
-        const float k = MathAnimFunction::EasingInverseSquare(static_cast<float>(std::min(t, 1.0)));
-        for (size_t i = 0; i < targets.size(); ++i)
-            if (targets[i]) {
-                const float s = from[i] + (to - from[i]) * k;
-                targets[i]->transform().setLocalScale({s, s, s});
-            }
-    }
-    for (auto& t : targets)
-        if (t) t->transform().setLocalScale({to, to, to});
+    co_await EaseScalesTo(world(), targets, on ? 1.f : 0.f);
     scaling_ = 0;
 }
 
