@@ -1,5 +1,6 @@
 """Small SVG helpers and the palette shared by the station art generators
 (drying_art.py, grinder_art.py). Colours are the names of data/Art/palette.json."""
+import json
 import math
 import os
 
@@ -118,6 +119,17 @@ def write(area, name, text):
     with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as fh:
         fh.write(text)
     return name
+
+
+def write_set_manifest(area, manifest):
+    """Writes an art set's own data/Art/<area>/sprites.json: one entry per line,
+    sorted by sprite name, so a change shows as a line in a diff."""
+    with open(os.path.join(ART, area, "sprites.json"), "w", encoding="utf-8") as fh:
+        fh.write("{\n")
+        items = sorted(manifest.items())
+        for i, (k, v) in enumerate(items):
+            fh.write(json.dumps(k) + ": " + json.dumps(v) + ("," if i + 1 < len(items) else "") + "\n")
+        fh.write("}\n")
 
 
 def hexmix(a, b, t):

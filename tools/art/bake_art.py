@@ -14,7 +14,6 @@ The falling vegetables are the ingredient pictures of data/Art/Ingredients.
 
 Run: python3 tools/art/bake_art.py
 """
-import json
 import os
 
 from art_kit import *  # noqa: F401,F403
@@ -113,16 +112,6 @@ def chute():
     add("bake_chute", W, H, svg(W, H, d, b))
 
 
-def write_manifest():
-    path_ = os.path.join(ART, "Bake", "sprites.json")
-    with open(path_, "w", encoding="utf-8") as fh:
-        fh.write("{\n")
-        items = sorted(MANIFEST.items())
-        for i, (k, v) in enumerate(items):
-            fh.write(json.dumps(k) + ": " + json.dumps(v) + ("," if i + 1 < len(items) else "") + "\n")
-        fh.write("}\n")
-
-
 def main():
     for name, colours in VEGETABLES.items():
         circle_art(name, colours)
@@ -130,7 +119,7 @@ def main():
     bar_fill()
     clock()
     chute()
-    write_manifest()
+    write_set_manifest("Bake", MANIFEST)
     return MANIFEST
 
 

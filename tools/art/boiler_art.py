@@ -29,7 +29,6 @@ here once; tools/scenes/boiler_scene.py places the objects from it.
 
 Run: python3 tools/art/boiler_art.py
 """
-import json
 import math
 import os
 
@@ -420,16 +419,6 @@ def backdrop():
     add("Backgrounds", "bg_boiler", W, H, text=svg(W, H, d, b))
 
 
-def write_manifest():
-    path_ = os.path.join(ART, "Boiler", "sprites.json")
-    with open(path_, "w", encoding="utf-8") as fh:
-        fh.write("{\n")
-        items = sorted(MANIFEST.items())
-        for i, (k, v) in enumerate(items):
-            fh.write(json.dumps(k) + ": " + json.dumps(v) + ("," if i + 1 < len(items) else "") + "\n")
-        fh.write("}\n")
-
-
 def main():
     stove()
     logs()
@@ -443,7 +432,7 @@ def main():
     drops()
     tap_hint()
     backdrop()
-    write_manifest()
+    write_set_manifest("Boiler", MANIFEST)
     return MANIFEST
 
 

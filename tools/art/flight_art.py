@@ -25,7 +25,6 @@ The houses, islands and portraits of the customers are the cast's.
 
 Run: python3 tools/art/flight_art.py
 """
-import json
 import math
 import os
 
@@ -387,16 +386,6 @@ def board_art():
     add("delivery_seal", S, S, svg(S, S, d, b))
 
 
-def write_manifest():
-    path_ = os.path.join(ART, "Flight", "sprites.json")
-    with open(path_, "w", encoding="utf-8") as fh:
-        fh.write("{\n")
-        items = sorted(MANIFEST.items())
-        for i, (k, v) in enumerate(items):
-            fh.write(json.dumps(k) + ": " + json.dumps(v) + ("," if i + 1 < len(items) else "") + "\n")
-        fh.write("}\n")
-
-
 def main():
     sky()
     hills()
@@ -415,7 +404,7 @@ def main():
     tray()
     delivered()
     board_art()
-    write_manifest()
+    write_set_manifest("Flight", MANIFEST)
     return MANIFEST
 
 

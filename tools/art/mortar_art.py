@@ -19,7 +19,6 @@ entries to data/Art/Mortar/sprites.json:
 
 Run: python3 tools/art/mortar_art.py
 """
-import json
 import math
 import os
 
@@ -319,16 +318,6 @@ def worktop():
     add("mortar_worktop", W, H, text=svg(W, H, d, b))
 
 
-def write_manifest():
-    path_ = os.path.join(ART, "Mortar", "sprites.json")
-    with open(path_, "w", encoding="utf-8") as fh:
-        fh.write("{\n")
-        items = sorted(MANIFEST.items())
-        for i, (k, v) in enumerate(items):
-            fh.write(json.dumps(k) + ": " + json.dumps(v) + ("," if i + 1 < len(items) else "") + "\n")
-        fh.write("}\n")
-
-
 def main():
     bowl_back()
     bowl_front()
@@ -345,7 +334,7 @@ def main():
     gauge_arrow()
     backdrop()
     worktop()
-    write_manifest()
+    write_set_manifest("Mortar", MANIFEST)
     return MANIFEST
 
 
